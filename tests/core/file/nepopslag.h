@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/file/opslag.h"
+
+namespace kzo::test {
+
+enum class TStap { Lees, Schrijf, Sync, Prullenbak, Kopie, Hernoem, SyncMap };
+
+// Files in memory; Faal makes one step fail. A failing write leaves half a temporary file,
+// as a full disk would.
+class TNepOpslag final : public IBestandsOpslag {
+ public:
+  std::map<std::string, std::vector<std::uint8_t>> Bestanden;
+  std::vector<std::vector<std::uint8_t>> Prullenbak;
+  std::optional<TStap> Faal;
+
+  static std::string Tekst(TStap s) { return "stap " + std::to_string(static_cast<int>(s)); }
+
+  bool Bestaat(const std::string& naam) override { return Bestanden.count(naam) != 0; }
+
+  TFout LeesBestand(const std::string& naam, std::size_t maxGrootte,
+                    std::vector<std::uint8_t>& bytes) override {
+    if (auto f = Fout(TStap::Lees)) return f;
+    auto it = Bestanden.find(naam);
+    if (it == Bestanden.end() || it->second.size() > maxGrootte) return "kan niet lezen";
+    bytes = it->second;
+    return std::nullopt;
+  }
+
+  TFout SchrijfTijdelijk(const std::string& doel, std::span<const std::uint8_t> bytes,
+                         std::string& tijdelijk) override {
+    tijdelijk = doel + ".tmp" + std::to_string(++teller_);
+    if (Faal == TStap::Schrijf) {
+      Bestanden[tijdelijk].assign(bytes.begin(), bytes.begin() + bytes.size() / 2);
+      return Tekst(TStap::Schrijf);
+    }
+    Bestanden[tijdelijk].assign(bytes.begin(), bytes.end());
+    return std::nullopt;
+  }
+
+  TFout Synchroniseer(const std::string&) override { return Fout(TStap::Sync); }
+
+  TFout MaakKopie(const std::string& van, const std::string& naar) override {
+    if (auto f = Fout(TStap::Kopie)) return f;
+    if (Bestaat(naar) || !Bestaat(van)) return "kopie onmogelijk";
+    Bestanden[naar] = Bestanden[van];
+    return std::nullopt;
+  }
+
+  TFout NaarPrullenbak(const std::string& naam) override {
+    if (auto f = Fout(TStap::Prullenbak)) return f;
+    Prullenbak.push_back(Bestanden.at(naam));
+    Bestanden.erase(naam);
+    return std::nullopt;
+  }
+
+  TFout Hernoem(const std::string& van, const std::string& naar) override {
+    if (auto f = Fout(TStap::Hernoem)) return f;
+    Bestanden[naar] = Bestanden.at(van);
+    Bestanden.erase(van);
+    return std::nullopt;
+  }
+
+  TFout SynchroniseerMap(const std::string&) override { return Fout(TStap::SyncMap); }
+
+  void Verwijder(const std::string& naam) override { Bestanden.erase(naam); }
+
+ private:
+  TFout Fout(TStap s) const {
+    if (Faal == s) return Tekst(s);
+    return std::nullopt;
+  }
+  int teller_ = 0;
+};
+
+}  // namespace kzo::test
