@@ -3,26 +3,59 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/file/opslag.h"
+
+namespace kzo {
+
+// Failures print as their text in test messages.
+inline void PrintTo(const TFout& f, std::ostream* os) {
+  if (!f)
+    *os << "(geen fout)";
+  else
+    *os << '"' << *f << '"' << (f.SchrijfBeveiligd() ? " (schrijfbeveiligd)" : "");
+}
+
+}  // namespace kzo
 
 namespace kzo::test {
 
 enum class TStap { Lees, Schrijf, Sync, Prullenbak, Kopie, Hernoem, SyncMap };
 
 // Files in memory; Faal makes one step fail. A failing write leaves half a temporary file,
-// as a full disk would.
+// as a full disk would. Koppelingen are symbolic links (name -> what they point to), names
+// in AlleenLezen are write-protected, and relative names are taken from the folder "/werk".
 class TNepOpslag final : public IBestandsOpslag {
  public:
   std::map<std::string, std::vector<std::uint8_t>> Bestanden;
   std::vector<std::vector<std::uint8_t>> Prullenbak;
   std::optional<TStap> Faal;
+  std::map<std::string, std::string> Koppelingen;
+  std::set<std::string> AlleenLezen;
 
   static std::string Tekst(TStap s) { return "stap " + std::to_string(static_cast<int>(s)); }
 
   bool Bestaat(const std::string& naam) override { return Bestanden.count(naam) != 0; }
+
+  std::string VolledigeNaam(const std::string& naam) override {
+    return naam.starts_with('/') ? naam : "/werk/" + naam;
+  }
+
+  std::string EchteNaam(const std::string& naam) override {
+    std::string n = naam;
+    for (auto it = Koppelingen.find(n); it != Koppelingen.end(); it = Koppelingen.find(n))
+      n = it->second;
+    return n;
+  }
+
+  TFout MagVervangen(const std::string& naam) override {
+    if (AlleenLezen.count(naam)) return TFout("alleen lezen", TFoutSoort::SchrijfBeveiligd);
+    return std::nullopt;
+  }
 
   TFout LeesBestand(const std::string& naam, std::size_t maxGrootte,
                     std::vector<std::uint8_t>& bytes) override {
