@@ -32,8 +32,8 @@ IGebruiker::Antwoord TQtGebruiker::Vraag(const QString& tekst, Knoppen knoppen) 
   // Dutch captions whatever the system's language.
   const std::pair<QMessageBox::StandardButton, const char*> kTeksten[] = {
       {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nee"}, {QMessageBox::Cancel, "Annuleren"}};
-  for (const auto& [knop, tekst] : kTeksten)
-    if (QAbstractButton* k = box.button(knop)) k->setText(QString::fromUtf8(tekst));
+  for (const auto& [knop, opschrift] : kTeksten)
+    if (QAbstractButton* k = box.button(knop)) k->setText(QString::fromUtf8(opschrift));
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Antwoord::Ja;

@@ -26,7 +26,7 @@ class TToonBox : public TDialoog {
 
   // The lines; a computation or check fills them through this.
   TMeldLijst& Lijst() { return lijst_; }
-  void Toevoegen(std::string_view s, int data) { lijst_.Toevoegen(s, data); }
+  void Toevoegen(std::string_view s, int nummer) { lijst_.Toevoegen(s, nummer); }
   bool HebTekst() const { return lijst_.HebTekst(); }
 
   using TDialoog::Open;

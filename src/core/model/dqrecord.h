@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kzo {
+
+class TMynData;
+class TRijder;
+
+// What a DQ, dnf or dns replaced: kept in the keyed text store under the rider key and
+// the result number as three fields separated by code 4.
+struct TDQRecord {
+  int Plaats = -1;          // the finishing place before the special result; may be negative
+  bool Verschoven = false;  // the other riders' places were shifted
+  std::string Opmerking;    // the remark, with real line breaks
+};
+
+// The record of result kol, or none. A first field that is not a number reads as
+// nietGetal (-1 when opening the dialog, 0 when a special result is withdrawn).
+std::optional<TDQRecord> LeesDQRecord(TMynData& data, const TRijder& r, int kol,
+                                      int nietGetal = -1);
+// Stores the record; the remark is made single-line and loses the characters 0 and 4,
+// which would break the line or its fields.
+void SchrijfDQRecord(TMynData& data, const TRijder& r, int kol, const TDQRecord& rec);
+void WisDQRecord(TMynData& data, const TRijder& r, int kol);
+// The stored text of a record: place, code 4, "1" or "0", code 4, the encoded remark.
+std::string DQRecordTekst(const TDQRecord& rec);
+
+}  // namespace kzo
