@@ -122,6 +122,27 @@ TEST(ClubData, NetMethodButtonsSwitchTheirControls) {
   EXPECT_FALSE(d.CheckBox2->isEnabled());  // every result counts
 }
 
+// The two net-total methods are one exclusive pair, and OK follows what the screen shows.
+TEST(ClubData, NetMethodsAreExclusiveAndDecideOnOk) {
+  for (const bool schrappen : {true, false}) {
+    Opzet o;
+    TClubData d(o.env.ctx);
+    d.Laden();
+    d.PageControl1->setCurrentIndex(1);  // clicks reach only a shown button
+    d.show();
+    QRadioButton* gekozen = schrappen ? d.RadioButton4 : d.RadioButton3;
+    QRadioButton* ander = schrappen ? d.RadioButton3 : d.RadioButton4;
+    ander->click();
+    const QPoint opKnop(6, gekozen->height() / 2);  // on the round button, not past the text
+    QTest::mouseClick(gekozen, Qt::LeftButton, {}, opKnop);
+    QTest::mouseClick(gekozen, Qt::LeftButton, {}, opKnop);  // a second click keeps it chosen
+    EXPECT_TRUE(gekozen->isChecked());
+    EXPECT_FALSE(ander->isChecked());
+    d.Toepassen();
+    EXPECT_EQ(schrappen, (o.comp.Club.RekOptie & RekSchrappen) != 0);
+  }
+}
+
 TEST(ClubData, CancelAfterPresetRestoresTheSequence) {
   Opzet o;
   TClubInfo& club = o.comp.Club;

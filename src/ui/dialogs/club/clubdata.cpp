@@ -1,5 +1,6 @@
 #include "ui/dialogs/club/clubdata.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -232,6 +233,10 @@ QWidget* TClubData::MaakRekenPagina() {
   nl->addWidget(schrapLabel_, 4, 1, 1, 3);
   nl->addWidget(CheckBox2, 5, 0, 1, 4);
   nl->setColumnStretch(3, 1);
+  // One choice of two, whatever else shares their box: a second click never clears it.
+  auto* nettoKeuze = new QButtonGroup(netto);
+  nettoKeuze->addButton(RadioButton3);
+  nettoKeuze->addButton(RadioButton4);
 
   // Radio buttons in different boxes are exclusive per box already.
   auto* links = new QVBoxLayout;
