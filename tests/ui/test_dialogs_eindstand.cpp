@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -384,6 +386,29 @@ TEST_F(ToonBoxTest, TieLineSelectsClassAndLastRowInFull) {
 
   EXPECT_EQ(125, TToonBox::GetalNa("x t/m 125.", 5));
   EXPECT_EQ(0, TToonBox::GetalNa("x t/m", 5));
+}
+
+// Showing the window moves nothing; the user's click or arrow key does.
+TEST_F(ToonBoxTest, OnlyTheUserMovesTheMainWindow) {
+  TToonBox b(o.ctx);
+  b.Toevoegen("MX1\tPlaats 3 t/m 5", 0);
+  b.Toevoegen("Jeugd\tPlaats 1 t/m 2", 1);
+  o.g.Bij<TToonBox>([&](TToonBox& t) {
+    t.show();
+    t.activateWindow();
+    t.ListBox1->setFocus(Qt::TabFocusReason);  // the list makes its first line current
+    QApplication::processEvents();
+    EXPECT_TRUE(klassen.empty());
+    EXPECT_TRUE(cellen.empty());
+    QTest::keyClick(t.ListBox1, Qt::Key_Down);
+    EXPECT_EQ(std::vector<int>{1}, klassen);
+    const QRect r = t.ListBox1->visualItemRect(t.ListBox1->item(0));
+    QTest::mouseClick(t.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ((std::vector<int>{1, 0}), klassen);
+    EXPECT_EQ(5, cellen.back().second);
+    return QDialog::Accepted;
+  });
+  b.Gelijken();
 }
 
 TEST_F(ToonBoxTest, NormalModeFindsTheRiderOfAFinding) {

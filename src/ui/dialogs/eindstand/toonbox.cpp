@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -9,6 +10,7 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "core/records/punten.h"
 #include "ui/widgets/context.h"
@@ -60,11 +62,27 @@ class TTabDelegate : public QStyledItemDelegate {
   }
 };
 
+// The list that says when the user moved through it with the keyboard. The list moves its
+// own current line too (when it gets the focus), and that must not act as a choice.
+class TLijst : public QListWidget {
+ public:
+  std::function<void()> GebruikerKoos;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int voor = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != voor && GebruikerKoos) GebruikerKoos();
+  }
+};
+
 }  // namespace
 
 TToonBox::TToonBox(TContext& ctx, QWidget* ouder)
     : TDialoog(T("Gevonden fouten"), HelpNormaal, ouder), ctx_(ctx) {
-  ListBox1 = new QListWidget;
+  auto* lijst = new TLijst;
+  lijst->GebruikerKoos = [this] { ListBox1Click(); };
+  ListBox1 = lijst;
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setItemDelegate(new TTabDelegate(ListBox1));
   auto* layout = new QVBoxLayout(this);
@@ -72,9 +90,8 @@ TToonBox::TToonBox(TContext& ctx, QWidget* ouder)
   layout->addWidget(MaakKnoppen(KnopOk | KnopHelp));
   resize(420, 300);
 
-  // A click, or the arrow keys moving through the lines.
+  // A click, or the user's arrow keys moving through the lines; never the list by itself.
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
 }
 
 int TToonBox::GetalNa(std::string_view tekst, std::size_t pos) {
