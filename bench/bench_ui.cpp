@@ -29,6 +29,9 @@ class TStil final : public IGebruiker {
  public:
   void Melding(std::uint32_t) override {}
   Antwoord Vraag(const QString&, Knoppen) override { return Antwoord::Nee; }
+  Antwoord VraagMetTitel(const QString&, const QString&, Knoppen, Icoon) override {
+    return Antwoord::Nee;
+  }
   void Fout(const QString&) override {}
   void Informatie(const QString&) override {}
   std::optional<QString> OpenBestand(const QString&, const QString&, const QString&) override {

@@ -21,6 +21,7 @@
 #include "ui/main/venster/mainform.h"
 #include "ui/main/venster/opstart.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekens.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int Screenshot(const TOpties& o, const QString& regel) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kzobaan"));
+  kzo::LaadNederlands(app);
   const QStringList args = QApplication::arguments();
   const TOpties o = LeesOpties(args.mid(1));
   // Our own options are not part of the command line the program reads its file from.

@@ -20,6 +20,8 @@ class TScriptGebruiker final : public IGebruiker {
  public:
   std::vector<std::uint32_t> meldingen;
   std::vector<QString> vragen, fouten, informatie, bestandsvragen;
+  std::vector<QString> vraagTitels;  // the captions of questions that have their own
+  std::vector<Icoon> vraagIconen;    // and their icons
   std::deque<Antwoord> antwoorden;
   std::deque<std::optional<QString>> bestanden;  // for open, save and folder dialogs
   std::deque<std::optional<QFont>> lettertypen;
@@ -37,6 +39,12 @@ class TScriptGebruiker final : public IGebruiker {
   Antwoord Vraag(const QString& tekst, Knoppen) override {
     vragen.push_back(tekst);
     return Neem(antwoorden, "question");
+  }
+  Antwoord VraagMetTitel(const QString& titel, const QString& tekst, Knoppen k,
+                         Icoon icoon) override {
+    vraagTitels.push_back(titel);
+    vraagIconen.push_back(icoon);
+    return Vraag(tekst, k);
   }
   void Fout(const QString& tekst) override { fouten.push_back(tekst); }
   void Informatie(const QString& tekst) override { informatie.push_back(tekst); }

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekens.h"
 
 namespace kzo {
 
@@ -38,6 +39,7 @@ void TDialoog::OkGeklikt() {
 }
 
 bool TDialoog::Open(IGebruiker& gebruiker) {
+  BewaakTekens(*this, gebruiker);
   Laden();
   const bool ok = gebruiker.Toon(*this) == QDialog::Accepted;
   if (ok)

@@ -25,10 +25,16 @@ void TQtGebruiker::Melding(std::uint32_t code) {
 }
 
 IGebruiker::Antwoord TQtGebruiker::Vraag(const QString& tekst, Knoppen knoppen) {
+  return VraagMetTitel(kTitel, tekst, knoppen, Icoon::Vraag);
+}
+
+IGebruiker::Antwoord TQtGebruiker::VraagMetTitel(const QString& titel, const QString& tekst,
+                                                 Knoppen knoppen, Icoon icoon) {
   QMessageBox::StandardButtons b = QMessageBox::Yes | QMessageBox::No;
   if (knoppen == Knoppen::JaNeeAnnuleren) b |= QMessageBox::Cancel;
   if (knoppen == Knoppen::OkAnnuleren) b = QMessageBox::Ok | QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Question, kTitel, tekst, b, ouder_);
+  QMessageBox box(icoon == Icoon::Informatie ? QMessageBox::Information : QMessageBox::Question,
+                  titel, tekst, b, ouder_);
   // Dutch captions whatever the system's language.
   const std::pair<QMessageBox::StandardButton, const char*> kTeksten[] = {
       {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nee"}, {QMessageBox::Cancel, "Annuleren"}};
@@ -54,7 +60,9 @@ void TQtGebruiker::Informatie(const QString& tekst) {
 
 std::optional<QString> TQtGebruiker::OpenBestand(const QString& titel, const QString& map,
                                                  const QString& filter) {
-  QString n = QFileDialog::getOpenFileName(ouder_, titel, map, filter);
+  // Only the descriptions: they name their patterns already ("Tekstbestanden [*.txt]").
+  QString n = QFileDialog::getOpenFileName(ouder_, titel, map, filter, nullptr,
+                                           QFileDialog::HideNameFilterDetails);
   if (n.isEmpty()) return std::nullopt;
   return n;
 }
@@ -65,6 +73,7 @@ std::optional<QString> TQtGebruiker::BewaarBestand(const QString& titel, const Q
   QFileDialog d(ouder_, titel, map, filter);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setDefaultSuffix(defaultExt);
+  d.setOption(QFileDialog::HideNameFilterDetails);
   // The dialog starts on the first filter that offers the default extension.
   const QString patroon = QStringLiteral("*.") + defaultExt;
   for (const QString& f : d.nameFilters())

@@ -20,6 +20,7 @@ class IGebruiker {
  public:
   enum class Antwoord { Ja, Nee, Annuleren, Ok };
   enum class Knoppen { JaNee, JaNeeAnnuleren, OkAnnuleren };
+  enum class Icoon { Vraag, Informatie };
 
   virtual ~IGebruiker() = default;
 
@@ -27,6 +28,9 @@ class IGebruiker {
   virtual void Melding(std::uint32_t code) = 0;
   // A question with the question icon and caption "Kzobaan".
   virtual Antwoord Vraag(const QString& tekst, Knoppen knoppen) = 0;
+  // The same under a caption and with an icon of its own.
+  virtual Antwoord VraagMetTitel(const QString& titel, const QString& tekst, Knoppen knoppen,
+                                 Icoon icoon) = 0;
   // A failure that is not a numbered message (a save that failed, and why).
   virtual void Fout(const QString& tekst) = 0;
   virtual void Informatie(const QString& tekst) = 0;
@@ -57,6 +61,8 @@ class TQtGebruiker final : public IGebruiker {
 
   void Melding(std::uint32_t code) override;
   Antwoord Vraag(const QString& tekst, Knoppen knoppen) override;
+  Antwoord VraagMetTitel(const QString& titel, const QString& tekst, Knoppen knoppen,
+                         Icoon icoon) override;
   void Fout(const QString& tekst) override;
   void Informatie(const QString& tekst) override;
   std::optional<QString> OpenBestand(const QString& titel, const QString& map,

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "ui/widgets/context.h"
+#include "ui/widgets/tekens.h"
 #include "ui/widgets/tekst.h"
 
 namespace kzo {
@@ -203,6 +204,7 @@ TRijderData::TRijderData(TContext& ctx, QWidget* ouder)
 
   // The window sees keys before its controls.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  BewaakTekens(*this, ctx_.Gebruiker());
   ZetVeldnamen();
   SetTekst(0);
 }

@@ -67,7 +67,9 @@ bool TBestandCommando::Bewaren() {
   TCompetitie& comp = ctx_.Competitie();
   if (comp.Bestandsnaam.empty()) return BewaarAls();
   if (!(comp.Club.versie & kVersie99) &&
-      ctx_.Gebruiker().Vraag(VersieVraag(), IGebruiker::Knoppen::JaNee) != IGebruiker::Antwoord::Ja)
+      ctx_.Gebruiker().VraagMetTitel(QStringLiteral("KZO"), VersieVraag(),
+                                     IGebruiker::Knoppen::JaNee,
+                                     IGebruiker::Icoon::Informatie) != IGebruiker::Antwoord::Ja)
     return false;
   return Bewaar(comp.Bestandsnaam);
 }
