@@ -21,4 +21,11 @@ QFont LetterNaarFont(const Tletter& letter, const QFont& standaard);
 // the font is the default one.
 QColor LetterKleur(const Tletter& letter, const QPalette& pal);
 
+// The contrast ratio of two colours (1 to 21), by their relative luminance.
+double Contrast(const QColor& a, const QColor& b);
+// The text colour itself when it reaches the ratio on the background, else the same hue
+// darkened (on a light background) or lightened (on a dark one) until it does: a grey
+// text such as "dns" stays readable on any series colour a club picks.
+QColor Leesbaar(const QColor& tekst, const QColor& achter, double minimum = 3.0);
+
 }  // namespace kzo

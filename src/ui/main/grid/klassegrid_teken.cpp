@@ -86,7 +86,7 @@ void TKlasseGrid::ActiveSGDrawCell(QPainter& p, int c, int r, const QRect& rect,
         tekstKleur = QColor(255, 0, 0);
       } else if (waarde == UitDnf || waarde == UitDns) {
         letter = EenPuntKleiner(letter);
-        if (waarde == UitDns) tekstKleur = KleurNaarQt(SysteemKleur(3), pal);
+        if (waarde == UitDns) tekstKleur = Leesbaar(KleurNaarQt(SysteemKleur(3), pal), achter);
       }
     }
     const int tw = QFontMetrics(letter).horizontalAdvance(tekst);
