@@ -307,6 +307,17 @@ TEST(ClubData, ApplyKeepsFieldsInTheirRanges) {
   EXPECT_EQ(2, o.comp.Gewijzigd() & 2);
 }
 
+TEST(ClubData, RenamedFieldHeadsItsColumnAtOnce) {
+  Opzet o;
+  o.comp.Club.DisplayInfo |= ToonExtraVeld1 << 1;
+  for (auto& k : o.comp.Tabs) k->SetupSG(o.comp.Club);
+  TClubData d(o.env.ctx);
+  d.Laden();
+  d.Edit2->setText(QStringLiteral("Woonplaats"));
+  d.Toepassen();
+  for (auto& k : o.comp.Tabs) EXPECT_EQ("Woonplaats", k->SG.Kop(4)) << k->Naam();
+}
+
 TEST(ClubData, AddMoveToTopAndOk) {
   Opzet o;
   TKlasse* a = o.comp.Tabs[0].get();

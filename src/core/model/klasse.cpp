@@ -107,6 +107,13 @@ void VerplaatsInfo(TTabel& sg, int van, int naar) {
 
 }  // namespace
 
+void TKlasse::ZetVeldKoppen(const TClubInfo& club) {
+  for (int c = 0; c < SG.ColCount(); ++c)
+    if (const TColData* cd = SG.Kolom(c);
+        cd && cd->mode >= VeldExtra1 && cd->mode <= VeldExtra1 + 2)
+      SG.Kop(c) = club.Veldnaam[cd->mode - VeldExtra1].Get();
+}
+
 void TKlasse::SetupSG(const TClubInfo& club) {
   int n = std::clamp(InfoKlasse.aantaluitslagen, 0, MaxUitslagen);
   if (SG.ColCount() < 4) SG.SetColCount(4);
@@ -127,7 +134,8 @@ void TKlasse::SetupSG(const TClubInfo& club) {
 
   const int a = UitslPos - 1;
   if (SG.ColCount() > UitslPos + n) {
-    // Extra columns went away: result information moves left with its results.
+    // Extra columns went away: result information moves left with its results, left to
+    // right, so a record never lands on one that has still to move.
     for (int c = SG.ColCount() - n; c < SG.ColCount(); ++c) {
       TColData* cd = SG.Kolom(c);
       if (cd && cd->info && cd->info->Uitsl[0] != c - a) {

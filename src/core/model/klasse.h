@@ -99,6 +99,8 @@ class TKlasse {
 
   void MakeColData(int col1, int col2, int m, int d);
   void SetupSG(const TClubInfo& club);
+  // The headers of the extra-field columns from the club's field names.
+  void ZetVeldKoppen(const TClubInfo& club);
   // The counting results: result columns not covered by a series marked not counting.
   int AantalUitslagen() const;
   // The result columns.

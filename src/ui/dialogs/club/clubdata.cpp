@@ -597,6 +597,9 @@ bool TClubData::Toepassen() {
   club.Veldnaam[0].Set(S(Edit1->text().left(15)));
   club.Veldnaam[1].Set(S(Edit2->text().left(15)));
   club.Veldnaam[2].Set(S(Edit3->text().left(15)));
+  // A renamed field shows under its new name at once.
+  for (auto& k : comp_.Tabs)
+    if (k) k->ZetVeldKoppen(club);
 
   const bool naarPlaatsen = RadioGroup4Items[0]->isChecked();
   if (naarPlaatsen != Finishvolgorde() &&

@@ -52,7 +52,7 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
   Maak(actie::ClubGegevens, T("&Club gegevens …"));
   Maak(actie::Weergave, T("&Weergave …"));
   Maak(actie::Algemeen, T("&Algemeen …"));
-  Maak(actie::Help, T("&Help …"));
+  Maak(actie::Help, T("&Help …"), T("Help"));
   Maak(actie::Informatie, T("&Informatie …"));
 
   const std::pair<int, TIcoon> kIconen[] = {
