@@ -34,6 +34,8 @@ std::string DQRecordTekst(const TDQRecord& rec) {
   std::string opm;
   for (char c : rec.Opmerking)
     if (c != '\0' && c != '\x04') opm += c;
+  // A code 4 followed by a blank is no separator: a remark may not start with one.
+  opm.erase(0, opm.find_first_not_of(' '));
   return std::to_string(rec.Plaats) + '\x04' + (rec.Verschoven ? "1" : "0") + '\x04' +
          EnkeleRegel(opm);
 }
