@@ -6,10 +6,14 @@ namespace kzo {
 
 namespace {
 
-// The remark of result van becomes the remark of result naar (naar has none).
+// The remark of result van becomes the remark of result naar; without one at van, naar
+// has none either.
 void VerplaatsOpmerking(TMynData& md, const std::string& key, int van, int naar) {
   md.Teller = 0;
-  if (md.VindID(key, van) < 0) return;
+  if (md.VindID(key, van) < 0) {
+    md.DelData(key, naar);
+    return;
+  }
   const std::string data = md.GetData(key, van);
   md.DelData(key, van);
   md.SetData(key, naar, data);
@@ -47,17 +51,21 @@ bool WisUitslagen(TKlasse& k, const TClubInfo& club, TMynData& md, int first, in
     }
     // The last d results moved left; left as they were they would come back when a
     // column is added again.
-    for (int u = MaxUitslagen - d + 1; u <= MaxUitslagen; ++u) rd->Uitslag(u) = UitGeen;
+    for (int u = MaxUitslagen - d + 1; u <= MaxUitslagen; ++u) {
+      rd->Uitslag(u) = UitGeen;
+      md.DelData(key, u);
+    }
   }
   if (!verwijder) return true;
 
-  // A series that starts before the range and reaches into it ends before it (also one
-  // that ends inside the range, which the behaviour leaves open).
+  // A series that starts before the range and reaches into it ends before it; one that
+  // reaches past the range keeps its results after it, which have moved left by d.
   for (int c = k.UitslPos; c < sg.ColCount(); ++c) {
     TColData* cd = sg.Kolom(c);
-    if (cd && cd->mode == VeldUitslag && cd->info && cd->info->Uitsl[0] < first &&
-        cd->info->Uitsl[1] >= first)
-      cd->info->Uitsl[1] = first - 1;
+    if (!cd || cd->mode != VeldUitslag || !cd->info) continue;
+    auto* uitsl = cd->info->Uitsl;
+    if (uitsl[0] < first && uitsl[1] >= first)
+      uitsl[1] = uitsl[1] > last ? uitsl[1] - d : first - 1;
   }
   for (int u = first; u <= last; ++u)
     if (TColData* cd = sg.Kolom(k.UitslKolom(u))) cd->DelInfo();

@@ -88,6 +88,53 @@ TEST(WisReeks, SeriesEndingInsideTheRangeEndsBeforeIt) {
   EXPECT_EQ(k.SG.Kolom(k.UitslKolom(2))->info->Uitsl[1], 3);
 }
 
+TEST(WisReeks, ASeriesReachingPastTheRangeKeepsItsSurvivors) {
+  Wedstrijd w;
+  TKlasse& k = w.Klasse("MX1", 12);
+  k.SG.Kolom(k.UitslKolom(2))->SetInfo(Reeks(2, 10));
+  k.SG.Kolom(k.UitslKolom(11))->SetInfo(Reeks(11, 12));
+  WisUitslagen(w.comp, 0, 4, 6, false, true);
+  // Results 7..10 became 4..7 and stay in the series; the next series starts at 8.
+  EXPECT_EQ(k.SG.Kolom(k.UitslKolom(2))->info->Uitsl[1], 7);
+  ASSERT_NE(k.SG.Kolom(k.UitslKolom(8))->info, nullptr);
+  EXPECT_EQ(k.SG.Kolom(k.UitslKolom(8))->info->Uitsl[0], 8);
+  EXPECT_EQ(k.SG.Kolom(k.UitslKolom(8))->info->Uitsl[1], 9);
+  k.SetAantalUitslagen();
+  EXPECT_EQ(k.InfoKlasse.aantalUitslInfo, 2);
+}
+
+// Every record moves d columns left onto a column whose own record has already gone;
+// moving them right to left would overwrite the neighbour's before it moved.
+TEST(WisReeks, AdjacentSeriesAllSurviveTheMoveLeft) {
+  Wedstrijd w;
+  TKlasse& k = w.Klasse("MX1", 6);
+  for (int u = 2; u <= 6; ++u) k.SG.Kolom(k.UitslKolom(u))->SetInfo(Reeks(u, u));
+  WisUitslagen(w.comp, 0, 1, 1, false, true);
+  for (int u = 1; u <= 5; ++u) {
+    const TUitslagInfo* i = k.SG.Kolom(k.UitslKolom(u))->info.get();
+    ASSERT_NE(i, nullptr) << u;
+    EXPECT_EQ(i->Uitsl[0], u);
+    EXPECT_EQ(i->Uitsl[1], u);
+  }
+}
+
+// Results beyond the class's results move along too; the top slots keep no remark.
+TEST(WisOpmerking, TheFreedTopSlotsKeepNoRemark) {
+  Wedstrijd w;
+  TKlasse& k = w.Klasse("MX1", 6);
+  TRijder& r = w.Rijder(k, "A", {1, 2, 3, 4, 5, 6});
+  TMynData& md = w.comp.MynData;
+  md.SetData(r.Sleutel(), 98, "oud 98");
+  md.SetData(r.Sleutel(), 99, "oud 99");
+  md.SetData(r.Sleutel(), 6, "opm 6");
+  WisUitslagen(w.comp, 0, 2, 3, false, true);
+  EXPECT_EQ(md.GetData(r.Sleutel(), 4), "opm 6");
+  EXPECT_EQ(md.GetData(r.Sleutel(), 97), "oud 99");
+  EXPECT_EQ(md.GetData(r.Sleutel(), 98), "");
+  EXPECT_EQ(md.GetData(r.Sleutel(), 99), "");
+  EXPECT_EQ(md.Count(), 3);
+}
+
 TEST(WisLaatste, The99thResultDoesNotComeBack) {
   Wedstrijd w;
   TKlasse& k = w.Klasse("MX1", 99);
