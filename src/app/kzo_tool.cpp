@@ -3,9 +3,11 @@
 //   kzo-tool export [options] COMPETITION.kzo OUTPUT
 //   kzo-tool resave IN.kzo OUT.kzo
 //   kzo-tool info IN.kzo
+//   kzo-tool results COMPETITION.kzo --class K [--replace N] [--ignore-unknown] ORDER [OUT.kzo]
+//   kzo-tool results COMPETITION.kzo --class K --get N
 //
 // Exit status: 0 done, 1 the competition cannot be read, 2 wrong usage, 3 the output
-// cannot be written.
+// cannot be written, 4 the quick results entry refused the order.
 
 #include <algorithm>
 #include <clocale>
@@ -21,19 +23,23 @@
 #include "core/records/datum.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/meldlijst.h"
+#include "core/scoring/sneluit.h"
 #include "output/tekstuitvoer.h"
 #include "platform/qtbestandsopslag.h"
 
 namespace kzo {
 namespace {
 
-enum TStatus { Klaar = 0, NietGelezen = 1, VerkeerdGebruik = 2, NietGeschreven = 3 };
+enum TStatus { Klaar = 0, NietGelezen = 1, VerkeerdGebruik = 2, NietGeschreven = 3, Geweigerd = 4 };
 
 constexpr const char* kGebruik =
     "Gebruik:\n"
     "  kzo-tool export [opties] COMPETITIE.kzo UITVOER   (UITVOER \"-\" = standaarduitvoer)\n"
     "  kzo-tool resave IN.kzo UIT.kzo                    opnieuw bewaren in het huidige formaat\n"
     "  kzo-tool info IN.kzo                              versie, club en klassen\n"
+    "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown]\n"
+    "                   VOLGORDE [UIT.kzo]               finishvolgorde invoeren\n"
+    "  kzo-tool results COMPETITIE.kzo --class K --get N finishvolgorde van uitslag N\n"
     "  kzo-tool --help\n";
 
 constexpr const char* kHulp =
@@ -62,8 +68,18 @@ constexpr const char* kHulp =
     "                             standaard tab)\n"
     "\n"
     "Met --standing gaat elke onopgeloste gelijke stand als regel naar standaardfout.\n"
+    "\n"
+    "results doet wat \"Snel uitslagen toevoegen\" met \"&Ok\" doet in klasse K (tabnummer)\n"
+    "en bewaart dan zoals \"Bewaren\" (met .BAK), in COMPETITIE.kzo of in UIT.kzo:\n"
+    "  VOLGORDE                   een startnummer per regel (UTF-8; \"-\" = standaardinvoer)\n"
+    "  --replace N                \"Wijzig uitslag kolom :\" N (standaard: als nieuwe uitslag)\n"
+    "  --ignore-unknown           onbekende startnummers negeren (standaard: als nieuwe\n"
+    "                             rijder toevoegen)\n"
+    "  --get N                    de regels die \"Haal uitslag\" geeft naar standaarduitvoer\n"
+    "                             (alleen bij opslag als finish volgorde)\n"
+    "\n"
     "Afloopstatus: 0 klaar, 1 competitie niet te lezen, 2 verkeerd gebruik,\n"
-    "3 uitvoer niet te schrijven.\n";
+    "3 uitvoer niet te schrijven, 4 volgorde geweigerd (de melding gaat naar standaardfout).\n";
 
 void Meld(const std::string& tekst) { std::fprintf(stderr, "kzo-tool: %s\n", tekst.c_str()); }
 
@@ -330,6 +346,125 @@ int Resave(const std::vector<std::string>& args) {
   return Klaar;
 }
 
+// What "results" was asked to do.
+struct TUitslagOpdracht {
+  std::string invoer, volgorde, uitvoer;
+  int klasse = 0;  // tab number, 1-based
+  std::optional<int> wijzig, haal;
+  bool negeren = false;
+};
+
+// A whole non-negative number of at most 3 digits.
+std::optional<int> Nummer(const std::string& s) {
+  if (s.empty() || s.size() > 3 || s.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(s);
+}
+
+std::string LeesUitslagArgumenten(const std::vector<std::string>& args, TUitslagOpdracht& op) {
+  std::vector<std::string> vrij;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool heeftWaarde = i + 1 < args.size();
+    auto waarde = [&]() -> std::optional<int> {
+      return heeftWaarde ? Nummer(args[++i]) : std::nullopt;
+    };
+    if (a == "--class") {
+      const auto k = waarde();
+      if (!k || *k < 1) return "--class verwacht een tabnummer (1, 2, ...)";
+      op.klasse = *k;
+    } else if (a == "--replace") {
+      if (!(op.wijzig = waarde())) return "--replace verwacht een uitslagnummer";
+    } else if (a == "--get") {
+      if (!(op.haal = waarde())) return "--get verwacht een uitslagnummer";
+    } else if (a == "--ignore-unknown") {
+      op.negeren = true;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return "onbekende optie " + a;
+    } else {
+      vrij.push_back(a);
+    }
+  }
+  if (op.klasse == 0) return "results verwacht --class";
+  if (op.haal) {
+    if (vrij.size() != 1 || op.wijzig || op.negeren)
+      return "results --get verwacht alleen COMPETITIE, --class en --get";
+  } else if (vrij.size() < 2 || vrij.size() > 3) {
+    return "results verwacht COMPETITIE, VOLGORDE en eventueel UIT.kzo";
+  }
+  op.invoer = vrij[0];
+  if (vrij.size() > 1) op.volgorde = vrij[1];
+  op.uitvoer = vrij.size() > 2 ? vrij[2] : vrij[0];
+  return {};
+}
+
+// The order's bytes from a file or, for "-", from standard input.
+std::optional<std::string> LeesVolgorde(const std::string& naam) {
+  std::FILE* f = naam == "-" ? stdin : std::fopen(naam.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  const bool goed = !std::ferror(f);
+  if (f != stdin) std::fclose(f);
+  if (!goed) return std::nullopt;
+  // Spreadsheets write a byte order mark before UTF-8.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  return bytes;
+}
+
+int Weiger(std::uint32_t code) {
+  Meld(MeldingTekst(code));
+  return Geweigerd;
+}
+
+int Results(const std::vector<std::string>& args) {
+  TUitslagOpdracht op;
+  if (std::string fout = LeesUitslagArgumenten(args, op); !fout.empty()) return Gebruiksfout(fout);
+  TCompetitie comp;
+  if (!Laad(op.invoer, comp)) return NietGelezen;
+  const int tab = op.klasse - 1;
+  TKlasse* k = tab < static_cast<int>(comp.Tabs.size())
+                   ? comp.Tabs[static_cast<std::size_t>(tab)].get()
+                   : nullptr;
+  if (!k) return Gebruiksfout("--class: geen klasse " + std::to_string(op.klasse));
+  comp.ActieveTab = tab;
+
+  if (op.haal) {
+    // "Haal uitslag" is only there for results stored as places.
+    if (!SlaatPlaatsenOp(comp.Club)) return Weiger(99);
+    if (*op.haal < 1 || *op.haal > k->NR_Uit()) return Weiger(24);
+    std::string uit;
+    for (const std::string& r : HaalUitslag(comp, *k, *op.haal)) uit += r + "\n";
+    return StandaardUitvoerKlaar(NaarStandaardUitvoer(uit));
+  }
+
+  const std::optional<std::string> bytes = LeesVolgorde(op.volgorde);
+  if (!bytes) {
+    Meld(op.volgorde + ": kan de volgorde niet lezen");
+    return NietGelezen;
+  }
+  std::vector<std::string> regels = SplitsRegels(*bytes);
+  // An empty order is a mistake in a script, not a reason to save the file again.
+  if (regels.empty()) return Weiger(21);
+  if (op.wijzig && *op.wijzig < 1) return Weiger(24);
+  const TSnelUitkomst u = SnelUitslagen(comp, *k, regels, {op.wijzig.value_or(0), !op.negeren});
+  if (u.Melding) return Weiger(u.Melding);
+
+  // As "Bewaren": no standings in the file, the previous one kept as .BAK.
+  VerwijderEindstanden(comp);
+  TQtBestandsOpslag opslag;
+  TGeheugenInstellingen instellingen;  // the program's own settings stay untouched
+  TSysteemKlok klok;
+  const Tletter letter = comp.Club.Lettertype;
+  if (TFout f = BestandBewaren(comp, op.uitvoer, letter, klok, opslag, instellingen)) {
+    Meld(op.uitvoer + ": " + *f);
+    return NietGeschreven;
+  }
+  return Klaar;
+}
+
 int Info(const std::vector<std::string>& args) {
   if (args.size() != 1) return Gebruiksfout("info verwacht IN.kzo");
   TCompetitie comp;
@@ -366,6 +501,7 @@ int Hoofd(int argc, char** argv) {
   if (opdracht == "export") return Export(args);
   if (opdracht == "resave") return Resave(args);
   if (opdracht == "info") return Info(args);
+  if (opdracht == "results") return Results(args);
   return Gebruiksfout("onbekende opdracht " + opdracht);
 }
 

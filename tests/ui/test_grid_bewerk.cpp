@@ -96,7 +96,7 @@ TEST_F(GridTest, EditorTakesNoMoreCharactersThanTheFieldHolds) {
   const struct {
     int kol;
     int max;
-  } gevallen[] = {{2, 30}, {3, 5}, {4, 2}};
+  } gevallen[] = {{2, 30}, {3, 5}, {4, 3}};  // points go up to 500
   for (const auto& g : gevallen) {
     Ga(g.kol, 1);
     Toets('1');
@@ -113,6 +113,30 @@ TEST_F(GridTest, EditorTakesNoMoreCharactersThanTheFieldHolds) {
   EXPECT_EQ(EditTekst(), "dns");
   EditToets(Qt::Key_Backspace);
   EXPECT_EQ(EditTekst(), "dn");
+}
+
+TEST_F(GridTest, ResultEditorTakesTwoDigitsForPlaces) {
+  comp.Club.AlgOptie = 0x21;  // stored as finishing places
+  Vul({"A"});
+  Toon();
+  Ga(4, 1);
+  Toets('1');
+  QTest::keyClicks(kg->Editor(), QStringLiteral("234"));
+  EXPECT_EQ(EditTekst(), "12");
+}
+
+TEST_F(GridTest, EditorRefusesWhatTheFileCannotStore) {
+  Vul({"", "B"});
+  Toon();
+  Ga(2, 1);
+  Toets('K');
+  QTest::keyClicks(kg->Editor(), QStringLiteral("o"));
+  QKeyEvent druk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ł"));
+  QApplication::sendEvent(kg->Editor(), &druk);
+  EXPECT_EQ(EditTekst(), "Ko");
+  EXPECT_EQ(gebruiker.piepjes, 1);
+  EditToets(Qt::Key_Return);
+  EXPECT_EQ(Rijder(1).Rijder.Naam.Get(), "Ko");
 }
 
 TEST(GeldigeUitslagTest, PointsEntryAcceptsOnlyWhatTheTableGives) {

@@ -11,6 +11,7 @@
 #include "core/records/getal.h"
 #include "core/records/punten.h"
 #include "ui/main/grid/klassegrid.h"
+#include "ui/widgets/tekens.h"
 
 namespace kzo {
 
@@ -20,30 +21,36 @@ namespace {
 // (a "dns" in a two-character result cell) is shown whole and may only shrink.
 class TLengteGrens final : public QValidator {
  public:
-  TLengteGrens(QObject* ouder) : QValidator(ouder) {}
+  TLengteGrens(QLineEdit* edit, IGebruiker& gebruiker)
+      : QValidator(edit), edit_(edit), gebruiker_(gebruiker) {}
   void Begin(int max, int lengte) {
     max_ = max;
     laatste_ = lengte;
   }
-  State validate(QString& tekst, int&) const override {
+  State validate(QString& tekst, int& pos) const override {
+    if (HaalWeg(tekst, pos, tekst.length() - laatste_, edit_, gebruiker_) == Invalid)
+      return Invalid;
     if (tekst.length() > max_ && tekst.length() > laatste_) return Invalid;
     laatste_ = static_cast<int>(tekst.length());
     return Acceptable;
   }
 
  private:
+  QLineEdit* edit_;
+  IGebruiker& gebruiker_;
   int max_ = 32767;
   mutable int laatste_ = 0;
 };
 
-int MaxLengte(int kind) {
+int MaxLengte(int kind, const TClubInfo& club) {
   switch (kind) {
     case VeldNaam:
       return 30;
     case VeldStartnr:
       return 5;
     case VeldUitslag:
-      return 2;
+      // Points go up to 500; places stay within two digits.
+      return SlaatPlaatsenOp(club) ? 2 : 3;
     default:
       return 40;
   }
@@ -146,14 +153,14 @@ void TKlasseGrid::StartBewerken(QChar c) {
   }
   auto* grens = dynamic_cast<TLengteGrens*>(const_cast<QValidator*>(Edit1->validator()));
   if (!grens) {
-    grens = new TLengteGrens(Edit1);
+    grens = new TLengteGrens(Edit1, gebruiker_);
     Edit1->setValidator(grens);
   }
-  grens->Begin(MaxLengte(kind), static_cast<int>(tekst.length()));
+  grens->Begin(MaxLengte(kind, comp_.Club), static_cast<int>(tekst.length()));
   Edit1->setText(tekst);
   bool eenTeken = false;
   if ((kind == VeldUitslag || tekst.isEmpty()) && !c.isNull() && c.unicode() >= 32 && LaatToe(c)) {
-    grens->Begin(MaxLengte(kind), 1);
+    grens->Begin(MaxLengte(kind, comp_.Club), 1);
     Edit1->setText(QString(c));
     Edit1->setCursorPosition(1);
     Edit1->setModified(true);

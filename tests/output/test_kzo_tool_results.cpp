@@ -1,0 +1,223 @@
+// kzo-tool results run as a program: a finishing order entered into a competition file,
+// taken back out and entered again, and the ways it refuses.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/file/bestand.h"
+#include "core/records/instellingen.h"
+
+namespace kzo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lees(const fs::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Schrijf(const fs::path& pad, std::string_view tekst) {
+  std::ofstream(pad, std::ios::binary)
+      .write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+}
+
+TCompetitie LaadBestand(const fs::path& pad) {
+  TCompetitie comp;
+  const std::string bytes = Lees(pad);
+  EXPECT_TRUE(BestandLaden(comp, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size()))
+                  .ok);
+  return comp;
+}
+
+// The rider of the class with this start number.
+const TRijder* Nr(const TKlasse& k, const char* nr) {
+  for (int r = 1; r < k.SG.RowCount(); ++r)
+    if (k.Rijder(r) && k.Rijder(r)->Rijder.RijNr.Get() == nr) return k.Rijder(r);
+  return nullptr;
+}
+
+class KzoToolResultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    map = fs::temp_directory_path() /
+          (std::string("kzo_tool_results_") +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(map);
+    fs::create_directories(map);
+    bestand = Maak("club.kzo", true);
+  }
+  void TearDown() override { fs::remove_all(map); }
+
+  // Classes MX1 (riders 3, 5, 7, 9, 12 with two results) and Jeugd.
+  fs::path Maak(const char* naam, bool plaatsen) {
+    TCompetitie comp;
+    comp.StandaardInstellingen(0);
+    comp.Club.AlgOptie = plaatsen ? 0x21 : 0x01;
+    comp.Tabs.clear();
+    for (const char* klasse : {"MX1", "Jeugd"}) {
+      auto k = std::make_unique<TKlasse>(klasse, comp.Club);
+      k->InfoKlasse.aantaluitslagen = 2;
+      k->SetupSG(comp.Club);
+      const char* nrs[] = {"3", "5", "7", "9", "12"};
+      k->SG.SetRowCount(6);
+      for (int i = 0; i < 5; ++i) {
+        auto rd = std::make_unique<TRijder>();
+        rd->Rijder.IDnum = comp.NieuwID();
+        rd->Rijder.Naam.Set(std::string("Rijder ") + nrs[i]);
+        rd->Rijder.RijNr.Set(nrs[i]);
+        rd->Uitslag(1) = static_cast<std::int16_t>(i + 1);
+        rd->Uitslag(2) = static_cast<std::int16_t>(5 - i);
+        k->SG.Rij(i + 1).rijder = std::move(rd);
+      }
+      comp.Tabs.push_back(std::move(k));
+    }
+    const TVasteKlok klok({2024, 5, 6, 12, 0, 0});
+    const auto bytes = BestandBytes(comp, comp.Club.Lettertype, klok);
+    Schrijf(map / naam,
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return map / naam;
+  }
+
+  int Tool(const std::string& args, const std::string& voor = {}) {
+    const std::string cmd = voor + " LC_ALL=C \"" KZO_TOOL "\" " + args + " >\"" +
+                            (map / "uit").string() + "\" 2>\"" + (map / "fout").string() + "\"";
+    const int s = std::system(cmd.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  }
+  std::string Uit() { return Lees(map / "uit"); }
+  std::string Fout() { return Lees(map / "fout"); }
+  std::string P(const fs::path& p) { return "\"" + p.string() + "\""; }
+  std::string P(const char* naam) { return P(map / naam); }
+
+  fs::path map, bestand;
+};
+
+// The save date is the only thing a second save of the same data changes.
+std::string ZonderBewaarDatum(std::string bytes) {
+  constexpr std::size_t kUpDate = offsetof(TClubInfo, UpDate);
+  if (bytes.size() >= kUpDate + 4) bytes.replace(kUpDate, 4, 4, '\0');
+  return bytes;
+}
+
+TEST_F(KzoToolResultsTest, EnteredTakenBackAndEnteredAgain) {
+  const std::string origineel = Lees(bestand);
+  // CR LF from a timing program; a new rider with fields and a character 1252 lacks.
+  Schrijf(map / "volgorde.txt",
+          "7\r\n12dnf\r\n\r\n44\tJ\xC3\xB6rg \xCE\xA9\tDuinrand\r\n3\r\n5DQ\r\n9\r\n");
+  ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 " + P("volgorde.txt")), 0) << Fout();
+  EXPECT_EQ(Lees(map / "club.BAK"), origineel);
+  const std::string na1 = Lees(bestand);
+  {
+    TCompetitie comp = LaadBestand(bestand);
+    const TKlasse& k = *comp.Tabs[0];
+    ASSERT_EQ(k.NR_Uit(), 3);
+    EXPECT_EQ(Nr(k, "7")->Uitslag(3), 1);
+    EXPECT_EQ(Nr(k, "12")->Uitslag(3), UitDnf);
+    EXPECT_EQ(Nr(k, "44")->Uitslag(3), 2);
+    EXPECT_EQ(Nr(k, "44")->Rijder.Naam.Get(), "J\xC3\xB6rg ?");
+    EXPECT_EQ(Nr(k, "44")->Rijder.Extra[0].Get(), "Duinrand");
+    EXPECT_EQ(Nr(k, "3")->Uitslag(3), 3);
+    EXPECT_EQ(Nr(k, "5")->Uitslag(3), UitDQ);
+    EXPECT_EQ(Nr(k, "9")->Uitslag(3), 4);
+    EXPECT_EQ(comp.MynData.GetData(Nr(k, "5")->Sleutel(), 3),
+              "4\x04"
+              "1\x04");
+    EXPECT_EQ(comp.Tabs[1]->NR_Uit(), 2);
+  }
+
+  ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 --get 3"), 0) << Fout();
+  const std::string regels = Uit();
+  EXPECT_EQ(regels, "7\n12dnf\n44\n3\n5DQ\n9\n");
+  EXPECT_EQ(Lees(bestand), na1);  // --get writes nothing
+
+  Schrijf(map / "terug.txt", regels);
+  ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 --replace 3 " + P("terug.txt")), 0)
+      << Fout();
+  const std::string na2 = Lees(bestand);
+  EXPECT_EQ(na2.size(), na1.size());
+  EXPECT_TRUE(ZonderBewaarDatum(na2) == ZonderBewaarDatum(na1));
+}
+
+TEST_F(KzoToolResultsTest, OptionsAndStandardInput) {
+  const std::string origineel = Lees(bestand);
+  // Into another file; the input stays as it was. Unknown numbers ignored; result 1
+  // replaced, places stored.
+  ASSERT_EQ(
+      Tool("results " + P(bestand) + " --class 2 --replace 1 --ignore-unknown - " + P("nieuw.kzo"),
+           "printf '9\\r\\n44\\r\\n3dns\\r\\n7\\r\\n' |"),
+      0)
+      << Fout();
+  EXPECT_EQ(Lees(bestand), origineel);
+  EXPECT_FALSE(fs::exists(map / "club.BAK"));
+  TCompetitie comp = LaadBestand(map / "nieuw.kzo");
+  const TKlasse& k = *comp.Tabs[1];
+  EXPECT_EQ(k.NR_Uit(), 2);
+  EXPECT_EQ(k.SG.RowCount(), 6);
+  EXPECT_EQ(Nr(k, "9")->Uitslag(1), 1);
+  EXPECT_EQ(Nr(k, "3")->Uitslag(1), UitDns);
+  EXPECT_EQ(Nr(k, "7")->Uitslag(1), 2);
+  EXPECT_EQ(Nr(k, "5")->Uitslag(1), UitGeen);
+  EXPECT_EQ(Nr(k, "5")->Uitslag(2), 4);
+  EXPECT_EQ(Nr(*comp.Tabs[0], "9")->Uitslag(1), 4);
+}
+
+TEST_F(KzoToolResultsTest, ExitStatuses) {
+  const fs::path punten = Maak("punten.kzo", false);
+  Schrijf(map / "goed.txt", "7\n3\n");
+  Schrijf(map / "dubbel.txt", "7\n3\n7dnf\n");
+  Schrijf(map / "lang.txt", "123456\n");
+  Schrijf(map / "letters.txt", "a\nb\nc\n7\n");
+  Schrijf(map / "leeg.txt", "");
+  Schrijf(map / "leeg2.txt", "\r\n \r\n");
+  const std::string origineel = Lees(bestand);
+  const std::string club = P(bestand), goed = P("goed.txt");
+  struct Geval {
+    std::string args;
+    int status;
+    const char* fout;  // a part of standard error
+  };
+  const Geval gevallen[] = {
+      {"results " + club + " --class 1 " + P("dubbel.txt"), 4,
+       "Er komen dubbele startnummers voor!"},
+      {"results " + club + " --class 1 " + P("lang.txt"), 4, "meer dan 5 karakters"},
+      {"results " + club + " --class 1 " + P("letters.txt"), 4, "geen nummers opgegeven"},
+      {"results " + club + " --class 1 " + P("leeg.txt"), 4, "Geen startnummers opgeven!"},
+      {"results " + club + " --class 1 " + P("leeg2.txt"), 4, "Geen startnummers opgeven!"},
+      {"results " + club + " --class 1 --replace 3 " + goed, 4, "Ongeldige uitslagnummer"},
+      {"results " + club + " --class 1 --replace 0 " + goed, 4, "Ongeldige uitslagnummer"},
+      {"results " + club + " --class 1 --get 3", 4, "Ongeldige uitslagnummer"},
+      {"results " + P(punten) + " --class 1 --get 1", 4, "Finish volgorde"},
+      {"results " + P("weg.kzo") + " --class 1 " + goed, 1, "Kan bestand niet openen!"},
+      {"results " + club + " --class 1 " + P("weg.txt"), 1, "weg.txt"},
+      {"results " + club + " " + goed, 2, "--class"},
+      {"results " + club + " --class 3 " + goed, 2, "geen klasse 3"},
+      {"results " + club + " --class x " + goed, 2, "--class"},
+      {"results " + club + " --class 1 --get 1 " + goed, 2, "--get"},
+      {"results " + club + " --class 1 --get 1 --replace 1", 2, "--get"},
+      {"results " + club + " --class 1 --what " + goed, 2, "--what"},
+      {"results " + club + " --class 1 " + goed + " " + P("geen/map/uit.kzo"), 3, "uit.kzo"},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(Tool(g.args), g.status) << g.args;
+    EXPECT_NE(Fout().find(g.fout), std::string::npos) << g.args << "\n" << Fout();
+  }
+  // Nothing refused was written.
+  EXPECT_EQ(Lees(bestand), origineel);
+  EXPECT_FALSE(fs::exists(map / "club.BAK"));
+
+  // With points storage the order enters as points.
+  ASSERT_EQ(Tool("results " + P(punten) + " --class 1 " + goed), 0) << Fout();
+  TCompetitie comp = LaadBestand(punten);
+  EXPECT_EQ(Nr(*comp.Tabs[0], "7")->Uitslag(3), 50);
+  EXPECT_EQ(Nr(*comp.Tabs[0], "3")->Uitslag(3), 47);
+}
+
+}  // namespace
+}  // namespace kzo
