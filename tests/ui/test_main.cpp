@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "core/file/gebruikersinstellingen.h"
@@ -118,6 +120,13 @@ TEST_F(HoofdvensterTest, MissingFileShowsCode4ThenRunsTheStartUpAction) {
   EXPECT_EQ(std::vector<std::uint32_t>{4}, g.meldingen);
   EXPECT_EQ(S(laatste), Comp().Bestandsnaam);
 
+  // A last file that has gone is said too.
+  TMainForm f3(g, inst, disk, klok);
+  inst.Teksten[kLastFile] = S(weg);
+  f3.Opstarten(QStringLiteral("kzobaan"), {});
+  EXPECT_EQ((std::vector<std::uint32_t>{4, 4}), g.meldingen);
+  EXPECT_EQ(0, f3.Context().Competitie().AantalKlassen());
+
   // Action 1 shows the open dialog; cancelling it leaves the window empty.
   TMainForm f2(g, inst, disk, klok);
   inst.Getallen[kKzoOptie] = 0x11;  // and hides the tool bar
@@ -228,10 +237,11 @@ TEST_F(HoofdvensterTest, CommandsFollowTheOpenCompetition) {
   Open(MaakBestand(QStringLiteral("club.kzo")));
   EXPECT_TRUE(c.Menu(TCommando::MenuBewerken)->menuAction()->isVisible());
   EXPECT_TRUE(c.Menu(TCommando::MenuZoeken)->menuAction()->isVisible());
-  for (int nr : {actie::Bewaren, actie::BewaarAls, actie::RijderToevoegen}) EXPECT_TRUE(aan(nr));
+  for (int nr : {actie::Bewaren, actie::BewaarAls, actie::RijderToevoegen, actie::SnelUitslagen})
+    EXPECT_TRUE(aan(nr));
   // Switched on by the rules, but their dialogs are not there yet.
-  for (int nr : {actie::KlasseToevoegen, actie::Printen, actie::RijderVerwijderen,
-                 actie::SnelUitslagen, actie::Dagklassement}) {
+  for (int nr :
+       {actie::KlasseToevoegen, actie::Printen, actie::RijderVerwijderen, actie::Dagklassement}) {
     EXPECT_TRUE(c.Regel(nr)) << nr;
     EXPECT_FALSE(aan(nr)) << nr;
   }
@@ -271,9 +281,10 @@ TEST_F(HoofdvensterTest, RulesEvaluatedWhenMenusOpen) {
   f->Grid().Grid()->SetCurrentCell(k.UitslKolom(1), 1);
   emit c.Menu(TCommando::MenuBewerken)->aboutToShow();
   EXPECT_TRUE(c.Regel(actie::DQ));
-  EXPECT_FALSE(c.Actie(actie::DQ)->isEnabled());  // the dialog comes later
-  c.Actie(actie::DQ)->setEnabled(true);           // as the editor's menu does
-  EXPECT_FALSE(c.Actie(actie::DQ)->isEnabled());
+  EXPECT_TRUE(c.Actie(actie::DQ)->isEnabled());
+  // A command without a handler stays off, whoever switches it on.
+  c.Actie(actie::Plakken)->setEnabled(true);
+  EXPECT_FALSE(c.Actie(actie::Plakken)->isEnabled());
 }
 
 TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
@@ -316,7 +327,7 @@ TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
   EXPECT_EQ(QString::fromUtf8("Nieuwe Club|Open bestand|Gegevens bewaren|Afdrukken|-|"
                               "Gegevens rijder bewerken|Een rijder toevoegen|Rijder verwijderen|-|"
                               "Snel uitslagen toevoegen|Informatie uitslagen|Uitslagen controleren|"
-                              "-|Eindstanden berekenen|Bereken dagklassement|-|Help …"),
+                              "-|Eindstanden berekenen|Bereken dagklassement|-|Help"),
             balk.join(QLatin1Char('|')));
   EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_S), c.Actie(actie::Bewaren)->shortcut());
   EXPECT_EQ(QKeySequence(Qt::Key_F4), c.Actie(actie::SelectieOpheffen)->shortcut());
@@ -342,6 +353,22 @@ TEST_F(HoofdvensterTest, SavingKeepsThePreviousFileAsBak) {
   EXPECT_EQ("Nieuwe Naam", f2.Context().Competitie().Tabs[0]->Rijder(1)->Rijder.Naam.Get());
 }
 
+// Without help pages the message says where they belong: beside the program, wherever
+// it was started from. The tool bar's button has its hint.
+TEST_F(HoofdvensterTest, MissingHelpNamesTheProgramsFolder) {
+  QAction* help = f->Commando().Actie(actie::Help);
+  EXPECT_EQ(QStringLiteral("Help"), help->toolTip());
+  const QString werkmap = QDir::currentPath();
+  QTemporaryDir elders;
+  QDir::setCurrent(elders.path());
+  help->trigger();
+  QDir::setCurrent(werkmap);
+  ASSERT_EQ(1u, g.informatie.size());
+  EXPECT_TRUE(
+      g.informatie[0].contains(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())))
+      << g.informatie[0].toStdString();
+}
+
 TEST_F(HoofdvensterTest, FileWithoutVersionBitAsksBeforeSaving) {
   const QString pad = MaakBestand(QStringLiteral("oud.kzo"));
   const QByteArray oud = LeesBytes(pad);
@@ -353,6 +380,8 @@ TEST_F(HoofdvensterTest, FileWithoutVersionBitAsksBeforeSaving) {
   f->Commando().Actie(actie::Bewaar)->trigger();
   ASSERT_EQ(1u, g.vragen.size());
   EXPECT_TRUE(g.vragen[0].startsWith(QStringLiteral("Let Op!\n")));
+  EXPECT_EQ(std::vector<QString>{QStringLiteral("KZO")}, g.vraagTitels);
+  EXPECT_EQ(std::vector<IGebruiker::Icoon>{IGebruiker::Icoon::Informatie}, g.vraagIconen);
   EXPECT_EQ(oud, LeesBytes(pad));
   EXPECT_EQ(1, Comp().Gewijzigd());
 

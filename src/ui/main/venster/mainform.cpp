@@ -21,8 +21,12 @@
 #include "ui/main/commando/bestandcommando.h"
 #include "ui/main/commando/clubcommando.h"
 #include "ui/main/commando/commando.h"
+#include "ui/main/commando/dqcommando.h"
 #include "ui/main/commando/eindstandcommando.h"
+#include "ui/main/commando/infocommando.h"
+#include "ui/main/commando/kolomcommando.h"
 #include "ui/main/commando/rijdercommando.h"
+#include "ui/main/commando/snelcommando.h"
 #include "ui/main/commando/uitvoercommando.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/main/venster/hulp.h"
@@ -97,6 +101,10 @@ void TMainForm::MaakCommandos() {
   rijder_->Registreer(c);
   (new TUitvoerCommando(*ctx_, this))->Registreer(c);
   (new TEindstandCommando(*ctx_, this))->Registreer(c);
+  (new TInfoCommando(*ctx_, this))->Registreer(c);
+  (new TKolomCommando(*ctx_, this))->Registreer(c);
+  (new TDQCommando(*ctx_, this))->Registreer(c);
+  (new TSnelCommando(*ctx_, this))->Registreer(c);
   (new TAlgemeenCommando(*ctx_, c, this))->Registreer(c);
   c.Registreer(actie::Afsluiten, this, [this] { close(); });
   c.Registreer(actie::AllesSelecteren, this, [this] { Selectie(&TKlasseGrid::AllesSelecteren); });
@@ -121,8 +129,9 @@ void TMainForm::Luister() {
 
   connect(tabs_, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
   connect(grid_, &TKlasseGrid::CelGekozen, this, &TMainForm::CelGekozen);
-  // The DQ letters and the DQ command wait for the disqualification dialog.
-  connect(grid_, &TKlasseGrid::DQGevraagd, this, [](int) {});
+  // The DQ letters, and typing on a DQ, dnf or dns, open the disqualification dialog.
+  connect(grid_, &TKlasseGrid::DQGevraagd, findChild<TDQCommando*>(),
+          &TDQCommando::Diskwalificatie);
 
   TStringGrid* sg = grid_->Grid();
   sg->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -197,9 +206,15 @@ void TMainForm::Opstarten(const QString& commandoRegel, const QStringList& param
     case 1:
       bestand_->Openen();
       break;
-    case 2:
-      bestand_->Laden(Q(LaatsteBestand(inst)));
+    case 2: {
+      // A last file that is gone (moved, renamed, another drive) is said, not passed over.
+      const std::string laatste = LaatsteBestand(inst);
+      if (!laatste.empty() && !ctx_->Bestanden().Bestaat(laatste))
+        ctx_->Gebruiker().Melding(4);
+      else
+        bestand_->Laden(Q(laatste));
       break;
+    }
     default:
       break;
   }
@@ -324,7 +339,7 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
 void TMainForm::Bericht(int soort, std::int32_t stempel) {
   if (stempel == 0 || stempel != ctx_->StartStempel()) return;
   if (soort == 1) TabControl1Change();
-  // 2: the synchronisation of result information, with its dialog.
+  // 2, the synchronisation of result information, is answered by TInfoCommando.
 }
 
 // ---- commands ----
@@ -337,7 +352,10 @@ void TMainForm::Selectie(void (TKlasseGrid::*opdracht)()) {
 }
 
 void TMainForm::Hulp(int context) {
-  ToonHulp(context, Q(ProgrammaMap(ctx_->Instellingen())), ctx_->Gebruiker());
+  // The help folder that was set, else the program's own folder (not the working folder).
+  ToonHulp(context,
+           Q(ProgrammaMap(ctx_->Instellingen(), S(QCoreApplication::applicationDirPath()))),
+           ctx_->Gebruiker());
 }
 
 }  // namespace kzo
