@@ -54,7 +54,7 @@ TEST_F(RijderDataTest, OpensOnTheGridsRowAndFollowsItsCursor) {
   EXPECT_EQ(QStringLiteral("Rijder 2"), w().Edit1->text());
   EXPECT_EQ(QStringLiteral("102"), w().Edit2->text());
   EXPECT_EQ(QStringLiteral("Assen"), w().Edit3->text());
-  EXPECT_FALSE(w().VerwijderKnop->isEnabled());  // waits for the removal dialog
+  EXPECT_TRUE(w().VerwijderKnop->isEnabled());
 
   // Clicking another row in the grid shows that rider at once.
   NaarRij(4);

@@ -301,26 +301,34 @@ void DagKlassement(TRijder& r, const TClubInfo& club, int uitsl1, int uitsl2) {
   VoegVulNullenToe(r.SortStr, last, 3);
 }
 
+int HoogsteUitslag(const TTabel& sg) {
+  int n = 0;
+  for (int c = 0; c < sg.ColCount(); ++c)
+    if (const TColData* cd = sg.Kolom(c); cd && cd->mode == VeldUitslag) n = std::max(n, cd->Data);
+  return std::min(n, MaxUitslagen);
+}
+
+int EenPlaatsOmhoog(int waarde, int bm, const TClubInfo& club) {
+  if (waarde <= 0 || bm <= 0) return waarde;
+  if (Plaatsen(club)) return waarde > bm ? waarde - 1 : waarde;
+  if (waarde >= bm) return waarde;
+  // Points no place scores would become the "x" of PlaatsNaarPunten(-2), and the points
+  // of place 1 the 0 of place 0: both stay as they are.
+  const int p = PuntenNaarPlaats(club, waarde);
+  return p >= 2 ? PlaatsNaarPunten(club, p - 1) : waarde;
+}
+
 void BMPlaatsenAanpassen(TTabel& sg, int row, const TClubInfo& club, int eindOptie) {
   TRijder* bm = sg.Rijder(row);
   if (!bm) return;
-  // Computed and extra-field columns make the column count exceed 99 + 3.
-  const int laatste = std::min(sg.ColCount() - 3, MaxUitslagen);
+  // Only the results the class has: slots beyond them may hold leftovers.
+  const int laatste = HoogsteUitslag(sg);
   for (int rij = 1; rij < sg.RowCount(); ++rij) {
     TRijder* ander = sg.Rijder(rij);
     if (rij == row || !ander || !ander->GeldigeRijder()) continue;
-    for (int u = 1; u <= laatste; ++u) {
-      const int a = ander->Uitslag(u), b = bm->Uitslag(u);
-      if (a <= 0 || b <= 0) continue;
-      if (Plaatsen(club)) {
-        if (a > b) ander->Uitslag(u) = static_cast<std::int16_t>(a - 1);
-      } else if (a < b) {
-        // Points no place scores would become the "x" of PlaatsNaarPunten(-2), and the
-        // points of place 1 the 0 of place 0: both stay as they are.
-        const int p = PuntenNaarPlaats(club, a);
-        if (p >= 2) ander->Uitslag(u) = static_cast<std::int16_t>(PlaatsNaarPunten(club, p - 1));
-      }
-    }
+    for (int u = 1; u <= laatste; ++u)
+      ander->Uitslag(u) =
+          static_cast<std::int16_t>(EenPlaatsOmhoog(ander->Uitslag(u), bm->Uitslag(u), club));
   }
   bm->SetOnGeldigeRijder(true, eindOptie);
 }

@@ -54,9 +54,17 @@ void Gemiddelde(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl);
 // Netto = total, Bruto = -1, SortStr = total + points of the last result of the range.
 void DagKlassement(TRijder& r, const TClubInfo& club, int uitsl1, int uitsl2);
 
+// The highest result number of the grid's result columns (0..99): the results the class
+// has, whatever computed or extra-field columns follow them.
+int HoogsteUitslag(const TTabel& sg);
+
+// A stored result of another rider with the BM rider's result bm taken out of the order:
+// one place up when it lies behind bm (both above 0), else unchanged.
+int EenPlaatsOmhoog(int waarde, int bm, const TClubInfo& club);
+
 // Takes the BM rider of row out of the finishing order of the other valid riders of
-// the grid, then marks it invalid (which with EindOptie bits 4-5 both set clears its
-// results).
+// the grid over the class's results, then marks it invalid (which with EindOptie bits
+// 4-5 both set clears its results).
 void BMPlaatsenAanpassen(TTabel& sg, int row, const TClubInfo& club, int eindOptie);
 
 }  // namespace kzo

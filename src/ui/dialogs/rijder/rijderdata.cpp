@@ -142,8 +142,6 @@ TRijderData::TRijderData(TContext& ctx, QWidget* ouder)
   };
   ToevoegKnop = knop("Rijder toevoegen", "Een rijder toevoegen", TPlaatje::Toevoegen);
   VerwijderKnop = knop("Rijder verwijderen", "Rijder verwijderen", TPlaatje::Verwijderen);
-  // Removing riders waits for its dialog.
-  VerwijderKnop->setEnabled(false);
   ToolBar1->addSeparator();
   EersteKnop = knop("Naar eerste rijder", "Naar eerste rijder", TPlaatje::Eerste);
   VorigeKnop = knop("Vorige", "Vorige", TPlaatje::Vorige);
@@ -193,6 +191,7 @@ TRijderData::TRijderData(TContext& ctx, QWidget* ouder)
   laag->addStretch();
 
   connect(ToevoegKnop, &QToolButton::clicked, this, &TRijderData::Toevoegen);
+  connect(VerwijderKnop, &QToolButton::clicked, this, &TRijderData::VerwijderGevraagd);
   connect(EersteKnop, &QToolButton::clicked, this, &TRijderData::Eerste);
   connect(VorigeKnop, &QToolButton::clicked, this, &TRijderData::Vorige);
   connect(VolgendeKnop, &QToolButton::clicked, this, &TRijderData::Volgende);
@@ -261,9 +260,10 @@ void TRijderData::SetTekst(int RecNr) {
   Edit4->setText(Q(r.Extra[1].Get()));
   Edit5->setText(Q(r.Extra[2].Get()));
   CheckBox1->setChecked((r.Optie & RijderBM) != 0);
-  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
-                     static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4),
-                     static_cast<QWidget*>(Edit5), static_cast<QWidget*>(CheckBox1)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3),
+        static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5),
+        static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(VerwijderKnop)})
     w->setEnabled(rijder_ != nullptr);
 }
 

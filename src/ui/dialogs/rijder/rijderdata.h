@@ -72,6 +72,8 @@ class TRijderData : public QWidget {
   void Zichtbaar(bool zichtbaar);
   // "Rijder toevoegen" found no room for another rider.
   void Vol();
+  // "Rijder verwijderen": the command of the same name runs it.
+  void VerwijderGevraagd();
 
  protected:
   bool event(QEvent* e) override;
