@@ -85,7 +85,7 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
         actie::UitslagKolommen, actie::UitslagenWissen, actie::VerwijderBM, actie::Snelzoeken,
         actie::UitgebreidZoeken, actie::Sorteren})
     Zet(nr, true);
-  Zet(actie::Plakken, false);  // nothing ever enables it
+  Zet(actie::Plakken, false);  // until a copied rider is on the clipboard
   Zet(actie::Bewaar, false);
   Zet(actie::DQ, false);
   Zet(actie::VerwijderEindstanden, false);

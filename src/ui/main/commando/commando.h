@@ -60,6 +60,8 @@ class TCommando : public QObject {
   void BestandCommandos(bool aan);
   void UitslagCommandos(bool heeftUitslagen);
   void ZetBewaar(bool gewijzigd);
+  // A copied rider on the clipboard and a class to paste it into.
+  void ZetPlakken(bool aan) { Zet(actie::Plakken, aan); }
 
  private:
   QAction* Maak(int nr, const QString& tekst, const QString& hint = {},

@@ -1,0 +1,217 @@
+// "&Kopieer rijdergegevens / Klasse …" and "&Plakken rijdersgegevens" through the real
+// clipboard of the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QRadioButton>
+
+#include "core/file/meldingen.h"
+#include "core/records/opties.h"
+#include "test_main_opzet.h"
+#include "ui/dialogs/kopie/kopie.h"
+#include "ui/main/commando/commando.h"
+#include "ui/main/grid/klassegrid.h"
+
+namespace kzo::test {
+namespace {
+
+// MX1: three riders with start numbers 7, 8, 9 and four results, the first BM.
+// MX2: one rider, start number 20, two results. Vol: 500 riders.
+class KopieTest : public HoofdvensterTest {
+ protected:
+  void SetUp() override {
+    HoofdvensterTest::SetUp();
+    QGuiApplication::clipboard()->clear();
+    TCompetitie& comp = Comp();
+    comp.StandaardInstellingen(0);
+    comp.Tabs.clear();
+    TKlasse& mx1 = VoegKlasse(comp, "MX1", 4);
+    VoegRijder(comp, mx1, "Jansen", {50, 47, UitDnf, 45}, "7", true);
+    VoegRijder(comp, mx1, "Bakker", {47, 50, 45, 43}, "8");
+    VoegRijder(comp, mx1, "Smit", {45, 45, 50, 50}, "9");
+    mx1.SetAantalUitslagen();
+    TKlasse& mx2 = VoegKlasse(comp, "MX2", 2);
+    VoegRijder(comp, mx2, "Visser", {41, 43}, "20");
+    mx2.SetAantalUitslagen();
+    TKlasse& vol = VoegKlasse(comp, "Vol", 1);
+    for (int r = 1; r <= MaxRijders; ++r) VoegRijder(comp, vol, "R" + std::to_string(r), {1});
+    vol.SetAantalUitslagen();
+    Ctx().MeldCompetitieVervangen();
+  }
+  // What is left on the clipboard must not switch on other tests' commands.
+  void TearDown() override {
+    QGuiApplication::clipboard()->clear();
+    HoofdvensterTest::TearDown();
+  }
+
+  TKlasse& K(int i) { return *Comp().Tabs[static_cast<std::size_t>(i)]; }
+  void NaarRij(int r) { f->Grid().Grid()->SetCurrentCell(2, r); }
+
+  // The record of the current rider on the clipboard, with or without results.
+  void KopieerRecord(bool metUitslagen) {
+    g.Bij<TKopie>([=](TKopie& d) {
+      d.CheckBox1->setChecked(metUitslagen);
+      return TScriptGebruiker::Ok(d);
+    });
+    Trigger(actie::Kopieer);
+  }
+  QByteArray Record() {
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    return m ? m->data(QStringLiteral("application/x-kzo-record")) : QByteArray();
+  }
+};
+
+TEST_F(KopieTest, DialogFollowsTheChoices) {
+  K(0).Rijder(2)->Rijder.Optie |= RijderGeselecteerd;
+  NaarRij(2);
+  g.Bij<TKopie>([](TKopie& d) {
+    EXPECT_EQ(QString::fromUtf8("Rijdergegevens kopiëren"), d.windowTitle());
+    EXPECT_EQ(235, d.HelpContext());
+    EXPECT_EQ(QStringLiteral("Kopieer gegevens van :"), d.GroupBox1->title());
+    EXPECT_EQ(QStringLiteral("(2) Bakker"), d.Label1->text());
+    EXPECT_EQ(QStringLiteral("Kopieer als:"), d.RadioGroup1->title());
+    EXPECT_TRUE(d.KzoKnop->isChecked());
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+    EXPECT_FALSE(d.CheckBox2->isEnabled());
+    EXPECT_FALSE(d.CheckBox3->isEnabled());
+
+    d.TekstKnop->click();
+    EXPECT_TRUE(d.CheckBox1->isChecked());
+    EXPECT_TRUE(d.CheckBox2->isEnabled());
+    EXPECT_TRUE(d.CheckBox3->isEnabled());  // the class has a selected rider
+    d.CheckBox2->setChecked(true);
+    d.CheckBox3->setChecked(true);
+    EXPECT_FALSE(d.Label1->isEnabled());
+
+    d.KzoKnop->click();
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+    EXPECT_FALSE(d.CheckBox2->isChecked());
+    EXPECT_FALSE(d.CheckBox2->isEnabled());
+    EXPECT_FALSE(d.CheckBox3->isChecked());
+    EXPECT_FALSE(d.CheckBox3->isEnabled());
+    EXPECT_TRUE(d.Label1->isEnabled());
+    return static_cast<int>(QDialog::Rejected);
+  });
+  Trigger(actie::Kopieer);
+  EXPECT_EQ(1u, g.getoond.size());
+  const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(!m || m->formats().isEmpty());  // cancelled: nothing copied
+}
+
+// A class without riders yet: its empty row has nothing to copy.
+TEST_F(KopieTest, NothingShownOnAnEmptyRider) {
+  TKlasse& leeg = VoegKlasse(Comp(), "Leeg", 2);
+  NieuweRijderRij(leeg, Comp().Club.IDCounter);
+  Ctx().MeldCompetitieVervangen();
+  Ctx().KiesKlasse(3);
+  Trigger(actie::Kopieer);
+  EXPECT_TRUE(g.getoond.empty());
+}
+
+TEST_F(KopieTest, RoundTripIntoAnotherClass) {
+  EXPECT_FALSE(Aan(actie::Plakken));
+  NaarRij(1);
+  KopieerRecord(true);
+  const QByteArray rec = Record();
+  ASSERT_EQ(368, rec.size());
+  EXPECT_TRUE(Aan(actie::Plakken));
+
+  Ctx().KiesKlasse(1);
+  EXPECT_TRUE(Aan(actie::Plakken));
+  Comp().WisGewijzigd();
+  Ctx().MeldGewijzigd();
+  const std::uint32_t id = Comp().Club.IDCounter;
+  Trigger(actie::Plakken);
+  TKlasse& mx2 = K(1);
+  ASSERT_EQ(3, mx2.SG.RowCount());
+  const TRijder& rd = *mx2.Rijder(2);
+  EXPECT_EQ("Jansen", rd.Rijder.Naam.Get());
+  EXPECT_EQ("7", rd.Rijder.RijNr.Get());
+  EXPECT_EQ(id, rd.Rijder.IDnum);
+  EXPECT_TRUE(rd.BM());
+  EXPECT_EQ(50, rd.Uitslag(1));
+  EXPECT_EQ(47, rd.Uitslag(2));
+  EXPECT_EQ(UitGeen, rd.Uitslag(3));  // MX2 has two results
+  EXPECT_EQ(2, f->Grid().Grid()->Row());
+  EXPECT_TRUE(Comp().IsGewijzigd());
+  EXPECT_TRUE(Aan(actie::Bewaar));
+
+  // The clipboard keeps the record: the same rider again is a duplicate now.
+  Trigger(actie::Plakken);
+  EXPECT_EQ(3, mx2.SG.RowCount());
+  ASSERT_EQ(1u, g.meldingen.size());
+  EXPECT_EQ(PakPositie(251, 2), g.meldingen[0]);
+  EXPECT_EQ(QStringLiteral("Dit startnummer komt al voor op positie: 2"),
+            Q(MeldingTekst(g.meldingen[0])));
+}
+
+TEST_F(KopieTest, WithoutResultsIntoAnotherCompetition) {
+  NaarRij(2);
+  KopieerRecord(false);
+  EXPECT_TRUE(Aan(actie::Plakken));
+  Open(MaakBestand(QStringLiteral("ander.kzo")));
+  EXPECT_TRUE(Aan(actie::Plakken));  // a class shows in the other competition too
+  TKlasse& mx1 = *Comp().Tabs[0];
+  const int rijen = mx1.SG.RowCount();
+  const std::uint32_t id = Comp().Club.IDCounter;
+  Trigger(actie::Plakken);
+  ASSERT_EQ(rijen + 1, mx1.SG.RowCount());
+  const TRijder& rd = *mx1.Rijder(rijen);
+  EXPECT_EQ("Bakker", rd.Rijder.Naam.Get());
+  EXPECT_EQ(id, rd.Rijder.IDnum);
+  EXPECT_FALSE(rd.BM());
+  for (int u = 1; u <= MaxUitslagen; ++u) EXPECT_EQ(UitGeen, rd.Uitslag(u)) << u;
+
+  // Closing leaves no class to paste into.
+  Comp().WisGewijzigd();
+  Ctx().LaatKlassenLos();
+  Comp().Sluiten();
+  Ctx().MeldCompetitieVervangen();
+  EXPECT_FALSE(Aan(actie::Plakken));
+}
+
+TEST_F(KopieTest, RefusedOnADuplicateAndOnAFullClass) {
+  NaarRij(3);
+  KopieerRecord(true);
+  Trigger(actie::Plakken);  // Smit's start number 9 is in row 3
+  EXPECT_EQ(4, K(0).SG.RowCount());
+  ASSERT_EQ(1u, g.meldingen.size());
+  EXPECT_EQ(PakPositie(251, 3), g.meldingen[0]);
+
+  Ctx().KiesKlasse(2);
+  Comp().WisGewijzigd();
+  Trigger(actie::Plakken);
+  EXPECT_EQ(MaxRijders + 1, K(2).SG.RowCount());
+  EXPECT_EQ(1, g.piepjes);
+  EXPECT_FALSE(Comp().IsGewijzigd());
+}
+
+TEST_F(KopieTest, TextOfTheSelectedRidersWithoutResults) {
+  K(0).Rijder(1)->Rijder.Optie |= RijderGeselecteerd;
+  K(0).Rijder(3)->Rijder.Optie |= RijderGeselecteerd;
+  NaarRij(1);
+  KopieerRecord(true);
+  ASSERT_TRUE(Aan(actie::Plakken));
+  g.Bij<TKopie>([](TKopie& d) {
+    d.TekstKnop->click();
+    d.CheckBox1->setChecked(false);
+    d.CheckBox2->setChecked(true);
+    d.CheckBox3->setChecked(true);
+    return TScriptGebruiker::Ok(d);
+  });
+  Trigger(actie::Kopieer);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(nullptr, data);
+  EXPECT_EQ(QStringLiteral(" \tNaam\tStartnr\r\n1\tJansen\t7\r\n3\tSmit\t9\r\n"), data->text());
+  EXPECT_FALSE(HeeftKopieRecord(data));
+  EXPECT_FALSE(Aan(actie::Plakken));  // text is nothing to paste
+}
+
+}  // namespace
+}  // namespace kzo::test
