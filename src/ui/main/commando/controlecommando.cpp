@@ -1,0 +1,25 @@
+#include "ui/main/commando/controlecommando.h"
+
+#include "core/model/klasse.h"
+#include "ui/dialogs/controle/vraaguitslag.h"
+#include "ui/main/commando/commando.h"
+#include "ui/widgets/context.h"
+
+namespace kzo {
+
+TControleCommando::TControleCommando(TContext& ctx, QObject* ouder) : QObject(ouder), ctx_(ctx) {}
+
+void TControleCommando::Registreer(TCommando& c) {
+  c.Registreer(actie::ControleUitslagen, this, [this] { ControleUitslagen(); });
+}
+
+void TControleCommando::ControleUitslagen() {
+  // A value still being typed counts in the check.
+  ctx_.SluitBewerking();
+  const TKlasse* k = ctx_.Competitie().Actief();
+  if (!k) return;
+  TVraagUitslag d(ctx_, ctx_.Venster());
+  d.Open(k->NR_Uit());
+}
+
+}  // namespace kzo
