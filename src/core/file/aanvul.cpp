@@ -17,7 +17,7 @@ void HernummerID(TKlasse& k, TByteLezer& s, std::uint32_t MDpos, std::uint32_t& 
     try {
       s.Zoek(MDpos);
       regels = SplitsRegels(LeesTekst(s));
-    } catch (const TLeesFout&) {
+    } catch (const std::exception&) {
       // A file saved without keyed text keeps its old MynDpos, which may now point into
       // class records: that is no section, and no reason to refuse the classes.
       regels.clear();
@@ -56,7 +56,10 @@ void NeemKlasse(TCompetitie& comp, TByteLezer& s, const TClubInfo& hoofd) {
   auto k = std::make_unique<TKlasse>("", comp.Club);
   k->LaadKlasse(s, (hoofd.versie & kVersie99) != 0, comp.Club);
   if (VasteKolommen(comp.Club) && k->SG.ColCount() > 3) k->SG.FixedCols = 3;
-  HernummerID(*k, s, hoofd.MynDpos, comp.Club.IDCounter, comp.MynData);
+  // Only a version 5 file has a keyed-text section; an older one may still carry a
+  // MynDpos from before.
+  const std::uint32_t mdPos = (hoofd.versie & 0xFF) == 5 ? hoofd.MynDpos : 0;
+  HernummerID(*k, s, mdPos, comp.Club.IDCounter, comp.MynData);
   if (AantalTabs(comp) == 0 && !comp.Tabs.empty())
     comp.Tabs[0] = std::move(k);
   else
@@ -98,7 +101,10 @@ TAanvulUitslag LeesIntern(std::span<const std::uint8_t> bytes, TCompetitie* comp
       if (i + 1 < hoofd.aantalklasse) SlaKlasseOver(s, ki, all99);
     }
   } catch (const std::exception&) {
+    // A half-read class was freed with its unique_ptr; a list cut short would offer
+    // classes of a file that cannot be added.
     u.leesFout = true;
+    u.Klassen.clear();
   }
   // "Ok" marks the competition modified whatever the reading gave.
   if (comp) comp->MarkeerGewijzigd();

@@ -21,8 +21,8 @@ struct TAanvulUitslag {
   // 80: the file does not exist; 99: another version, or it stores points. The dialog
   // shows it and stops.
   std::uint32_t gelukt = 0;
-  // Message 3 is due: the file is damaged. In list mode the names read so far are there,
-  // in add mode the classes added so far stay.
+  // Message 3 is due: the file is damaged. In list mode no names are given, in add mode
+  // the classes added before the damage stay.
   bool leesFout = false;
   TClubInfo Hoofd = NulRecord<TClubInfo>();  // header of the other file
   std::vector<std::string> Klassen;          // list mode: class names in file order
@@ -47,7 +47,8 @@ TAanvulUitslag Lees(const std::string& naam, IBestandsOpslag& opslag, TCompetiti
 // Gives every rider of a class just read from another file a fresh identity from
 // idCounter, in row order, and copies that rider's keyed-text lines from the other file's
 // section at MDpos to the store under the new key. A section that is missing (MDpos 0 or
-// beyond the end) or cannot be read adds no lines; the read position is kept.
+// beyond the end) or cannot be read adds no lines; the read position is kept. Add mode
+// passes MDpos only for a version 5 file.
 void HernummerID(TKlasse& k, TByteLezer& s, std::uint32_t MDpos, std::uint32_t& idCounter,
                  TMynData& md);
 

@@ -128,7 +128,8 @@ TEST_F(AanvulTest, MessagesForMissingUnsuitableAndDamagedFiles) {
   EXPECT_EQ(Lees(MetVersie(bestand, 6)).Melding(), 99u);
   EXPECT_EQ(Lees(MetVersie(bestand, 6), open, {true}).Toegevoegd, 0);
 
-  // Cut inside B's riders: the names read so far, and in add mode A stays added.
+  // Cut inside B's riders: no list at all; in add mode A stays added and the half-read B
+  // leaves no tab, no identities used and no keyed text behind.
   for (bool oud : {false, true}) {
     Bytes b = oud ? NaarOudFormaat(bestand) : bestand;
     b.resize(RijderVanB(oud) + 10);
@@ -136,13 +137,23 @@ TEST_F(AanvulTest, MessagesForMissingUnsuitableAndDamagedFiles) {
     EXPECT_TRUE(lijst.leesFout);
     EXPECT_EQ(lijst.gelukt, 0u);
     EXPECT_EQ(lijst.Melding(), 3u);
-    EXPECT_EQ(lijst.Klassen, (Namen{"A", "B"}));
-    TAanvulUitslag toe = Lees(b, open, {true, true, true});
+    EXPECT_TRUE(lijst.Klassen.empty());
+    TCompetitie doel;
+    doel.StandaardInstellingen(0);
+    VoegKlasseToe(doel, "Eigen", 1, 1);
+    doel.Club.IDCounter = 100;
+    TAanvulUitslag toe = Lees(b, doel, {true, true, true});
     EXPECT_EQ(toe.Melding(), 3u);
     EXPECT_EQ(toe.Toegevoegd, 1);
-    open.WisGewijzigd();
-    EXPECT_EQ(Lees(b, open, {false, true}).Toegevoegd, 0);
-    EXPECT_EQ(open.Gewijzigd() & 1, 1) << "damaged before anything was added";
+    ASSERT_EQ(doel.Tabs.size(), 2u);
+    EXPECT_EQ(doel.Tabs[1]->Naam(), "A");
+    EXPECT_EQ(doel.Club.IDCounter, 102u);
+    doel.WisGewijzigd();
+    EXPECT_EQ(Lees(b, doel, {false, true}).Toegevoegd, 0);
+    EXPECT_EQ(doel.Tabs.size(), 2u);
+    EXPECT_EQ(doel.Club.IDCounter, 102u);
+    EXPECT_FALSE(doel.MynData.HeeftTekst());
+    EXPECT_EQ(doel.Gewijzigd() & 1, 1) << "damaged before anything was added";
   }
   // The last class is not skipped, so a cut inside it still lists every name.
   Bytes kort = bestand;
@@ -164,11 +175,34 @@ TEST_F(AanvulTest, AMissingOrStaleSectionAddsTheClassesWithoutKeyedText) {
     EXPECT_EQ(u.Toegevoegd, 3) << pos;
     EXPECT_FALSE(doel.MynData.HeeftTekst()) << pos;
   }
-  // A section is used wherever MynDpos points, whatever the version says.
-  TCompetitie doel;
-  doel.StandaardInstellingen(0);
-  EXPECT_EQ(Lees(MetVersie(bestand, 4), doel, {false, true}).Toegevoegd, 1);
-  EXPECT_EQ(doel.MynData.Count(), 4);
+  // Below version 5 there is no section, even where MynDpos points at a good one; the
+  // riders still get fresh identities.
+  for (int versie : {4, 5}) {
+    TCompetitie doel;
+    doel.StandaardInstellingen(0);
+    doel.Club.IDCounter = 50;
+    EXPECT_EQ(Lees(MetVersie(bestand, versie), doel, {false, true}).Toegevoegd, 1);
+    EXPECT_EQ(doel.MynData.Count(), versie == 5 ? 4 : 0) << versie;
+    EXPECT_EQ(doel.Tabs[0]->Rijder(3)->Rijder.IDnum, 52u) << versie;
+    EXPECT_EQ(doel.Club.IDCounter, 53u) << versie;
+  }
+}
+
+TEST_F(AanvulTest, AnUnreadableSectionCountsAsNoKeyedText) {
+  // A length beyond the end, and a negative one.
+  for (std::int32_t lengte : {1 << 30, -5}) {
+    Bytes b = bestand;
+    SchrijfOp<std::int32_t>(b, ander.Club.MynDpos, lengte);
+    TCompetitie doel;
+    doel.StandaardInstellingen(0);
+    doel.Club.IDCounter = 10;
+    TAanvulUitslag u = Lees(b, doel, {false, true, true});
+    EXPECT_EQ(u.Melding(), 0u) << lengte;
+    EXPECT_EQ(u.Toegevoegd, 2) << lengte;
+    EXPECT_FALSE(doel.MynData.HeeftTekst()) << lengte;
+    EXPECT_EQ(doel.Tabs[1]->Rijder(1)->Rijder.IDnum, 13u) << "C follows B's three riders";
+    EXPECT_EQ(doel.Club.IDCounter, 14u);
+  }
 }
 
 }  // namespace
