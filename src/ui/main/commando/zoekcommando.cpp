@@ -1,0 +1,36 @@
+#include "ui/main/commando/zoekcommando.h"
+
+#include "ui/dialogs/zoeken/snelzoeken.h"
+#include "ui/dialogs/zoeken/zoekall.h"
+#include "ui/main/commando/commando.h"
+#include "ui/widgets/context.h"
+
+namespace kzo {
+
+TZoekCommando::TZoekCommando(TContext& ctx, QWidget* venster)
+    : QObject(venster), ctx_(ctx), snel_(new TSnelZoeken(ctx, venster)) {
+  connect(snel_, &TSnelZoeken::Hulp, &ctx_, &TContext::Hulp);
+  connect(&ctx_, &TContext::VensterSluiten, snel_, &QWidget::hide);
+}
+
+void TZoekCommando::Registreer(TCommando& c) {
+  c.Registreer(actie::Snelzoeken, this, [this] { Snelzoeken(); });
+  c.Registreer(actie::UitgebreidZoeken, this, [this] { UitgebreidZoeken(); });
+}
+
+void TZoekCommando::Snelzoeken() {
+  if (!snel_->isVisible()) {
+    snel_->Open(true);
+    return;
+  }
+  snel_->raise();
+  snel_->activateWindow();
+  snel_->Zoeken(false);
+}
+
+void TZoekCommando::UitgebreidZoeken() {
+  TZoekAll d(ctx_, ctx_.Venster());
+  d.Open();
+}
+
+}  // namespace kzo
