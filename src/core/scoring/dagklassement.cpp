@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/mijndata.h"
 #include "core/records/punten.h"
 #include "core/scoring/netto.h"
 #include "core/scoring/wisuitslagen.h"
@@ -60,6 +61,18 @@ TDagBereik DagBereikVoorstel(const TKlasse& k) {
     b.ZetLaatste(info->Uitsl[1]);
   }
   return b;
+}
+
+bool DagBereikGeldig(const TKlasse& k, int u1, int u2) {
+  return 1 <= u1 && u1 <= u2 && u2 <= k.NR_Uit();
+}
+
+std::string DagOpmerking(std::string_view opmerking) {
+  std::string s =
+      "-1\x04"
+      "0\x04";
+  s += opmerking;
+  return s;
 }
 
 // ---- TDagKlassement ----
@@ -142,7 +155,8 @@ std::string TDagKlassement::Opmerking(const TRijder& r) const {
   std::string beste;
   std::size_t lengte = 0;
   for (int u = uit1_; u <= uit2_; ++u) {
-    std::string t = md.GetData(key, u);
+    // Only the remark field: a heat's place and shift flag do not belong to the day.
+    std::string t = DeelTekst(md.GetData(key, u), 3);
     const std::size_t l = Utf16Lengte(t);
     if (l > lengte) {
       lengte = l;
@@ -173,7 +187,7 @@ void TDagKlassement::Nummer() {
       }
       if (alleSpeciaal) rd->Bruto = rd->Uitslag(uit1_);
       const std::string opm = Opmerking(*rd);
-      if (!opm.empty()) comp_.MynData.SetData(kTmP + rd->Sleutel(), uit1_, opm);
+      if (!opm.empty()) comp_.MynData.SetData(kTmP + rd->Sleutel(), uit1_, DagOpmerking(opm));
     }
   }
 }
@@ -209,13 +223,13 @@ void TDagKlassement::Toepassen() {
     if (!rd) continue;
     std::int16_t& u1 = rd->Uitslag(uit1_);
     u1 = UitGeen;
+    // Heat U1's own record (a DQ place and shift flag among them) does not belong to the
+    // replacement result; only a carried remark takes its place.
+    const std::string key = rd->Sleutel();
+    md.DelData(key, uit1_);
     if (plaatsen) {
       u1 = static_cast<std::int16_t>(std::clamp(PuntenNaarPlaats(club, rd->Bruto), -32768, 32767));
-      const std::string key = rd->Sleutel();
-      if (rd->Bruto < -2 && md.VindID(kTmP + key, uit1_) >= 0) {
-        md.DelData(key, uit1_);
-        md.Rename(kTmP + key, key, uit1_);
-      }
+      if (rd->Bruto < -2) md.Rename(kTmP + key, key, uit1_);
     } else if (rd->Bruto >= 0) {
       u1 = static_cast<std::int16_t>(std::min(rd->Bruto, 32767));
     }

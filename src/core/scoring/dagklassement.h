@@ -6,6 +6,7 @@
 // the temporary "TmP" remarks. The windows live in the UI and draw this data.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/competitie.h"
@@ -28,6 +29,12 @@ struct TDagBereik {
 // The range TDagKL1 opens with: the current column's result, or the whole result series
 // that holds it.
 TDagBereik DagBereikVoorstel(const TKlasse& k);
+
+// Whether TDagKL1 opens the day window: 1 <= u1 <= u2 <= the class's results.
+bool DagBereikGeldig(const TKlasse& k, int u1, int u2);
+
+// The record a carried remark gets on the replacement result: no place, no shift flag.
+std::string DagOpmerking(std::string_view opmerking);
 
 // A column of the day grid.
 struct TDagKolom {
@@ -75,7 +82,9 @@ class TDagKlassement {
   // The confirmation question of "&Toepassen".
   std::string Vraag() const;
   // Apply after Yes: the day range becomes one result column with the replacement
-  // places or points; sets the modified flag.
+  // places or points; sets the modified flag. Every rider's records of result Uit1 go
+  // (no heat's DQ place or shift flag stays on the replacement), then the carried remarks
+  // take their place.
   void Toepassen();
   // Clean-up on every close: the "TmP" remarks of every mapped rider go, and every
   // rider's key is emptied.

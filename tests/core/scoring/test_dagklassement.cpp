@@ -210,6 +210,11 @@ class DagOpmerkingTest : public ::testing::Test {
                "2\x04"
                "0\x04"
                "val");
+    // Heat 1's DQ record of a rider who scores on the day: place 3, shifted.
+    md.SetData(a->Sleutel(), 1,
+               "3\x04"
+               "1\x04"
+               "te laat");
   }
   int TmPRegels() const {
     int n = 0;
@@ -227,10 +232,11 @@ TEST_F(DagOpmerkingTest, ApplyCarriesTheLongestRemarkOver) {
   TDagKlassement dag(w.comp, 1, 3, false);
   EXPECT_EQ(d->Bruto, dns);
   EXPECT_EQ(dag.CelTekst(dag.ColCount() - 1, 2, ','), "dns");
-  // The first of the longest, counted in characters as the user sees them.
+  // The first of the longest remark, counted in characters as the user sees them, carried
+  // as a clean record: no place, no shift flag.
   EXPECT_EQ(md.GetData("TmP" + d->Sleutel(), 1),
-            "4\x04"
-            "1\x04"
+            "-1\x04"
+            "0\x04"
             "langer");
   EXPECT_EQ(TmPRegels(), 1);
   dag.Toepassen();
@@ -239,11 +245,13 @@ TEST_F(DagOpmerkingTest, ApplyCarriesTheLongestRemarkOver) {
   EXPECT_EQ(d->Uitslag(1), dns);
   EXPECT_EQ(a->Uitslag(1), 1);
   EXPECT_EQ(md.GetData(d->Sleutel(), 1),
-            "4\x04"
-            "1\x04"
+            "-1\x04"
+            "0\x04"
             "langer");
   EXPECT_EQ(md.GetData(d->Sleutel(), 2), "");
   EXPECT_EQ(md.GetData(a->Sleutel(), 2), "");
+  // No rider keeps heat 1's record on the replacement result.
+  EXPECT_EQ(md.VindID(a->Sleutel(), 1), -1);
   EXPECT_EQ(TmPRegels(), 0);
 }
 
@@ -265,6 +273,49 @@ TEST_F(DagOpmerkingTest, CancelLeavesEverythingAndRemovesTheTemporaryRemarks) {
             "val");
   EXPECT_EQ(w.comp.Gewijzigd(), 0);
   EXPECT_TRUE(d->SortStr.empty());
+}
+
+// The remark field alone counts: a long place-and-flag record with a short remark loses
+// to a longer remark, and a record without a remark carries nothing.
+TEST(DagOpmerking, OnlyTheRemarkFieldCounts) {
+  Wedstrijd w(true);
+  TKlasse& k = w.Klasse("MX1", 2);
+  TRijder& d = w.Rijder(k, "D", {DQ, dns});
+  TRijder& e = w.Rijder(k, "E", {dns, dns});
+  TMynData& md = w.comp.MynData;
+  md.SetData(d.Sleutel(), 1,
+             "12\x04"
+             "1\x04"
+             "ab");
+  md.SetData(d.Sleutel(), 2,
+             "0\x04"
+             "0\x04"
+             "abc");
+  md.SetData(e.Sleutel(), 1,
+             "12\x04"
+             "1\x04");
+  TDagKlassement dag(w.comp, 1, 2, false);
+  EXPECT_EQ(md.GetData("TmP" + d.Sleutel(), 1), DagOpmerking("abc"));
+  EXPECT_EQ(md.VindID("TmP" + e.Sleutel(), 1), -1);
+  dag.Toepassen();
+  EXPECT_EQ(d.Uitslag(1), DQ);
+  EXPECT_EQ(md.GetData(d.Sleutel(), 1), DagOpmerking("abc"));
+  EXPECT_EQ(e.Uitslag(1), dns);
+  EXPECT_EQ(md.VindID(e.Sleutel(), 1), -1);
+}
+
+TEST(DagBereik, WindowOpensOnlyForARangeOfTheClassesResults) {
+  Wedstrijd w;
+  TKlasse& k = w.Klasse("MX1", 4);
+  struct Geval {
+    int u1, u2;
+    bool geldig;
+  };
+  for (const Geval g : {Geval{1, 4, true}, Geval{3, 3, true}, Geval{0, 2, false},
+                        Geval{3, 2, false}, Geval{2, 5, false}, Geval{5, 5, false}})
+    EXPECT_EQ(DagBereikGeldig(k, g.u1, g.u2), g.geldig) << g.u1 << ".." << g.u2;
+  TKlasse& leeg = w.Klasse("Jeugd", 0);
+  EXPECT_FALSE(DagBereikGeldig(leeg, 1, 1));
 }
 
 TEST(DagZonderKlasse, NothingToDo) {

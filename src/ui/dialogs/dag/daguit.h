@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/model/competitie.h"
+#include "core/scoring/dagklassement.h"
+#include "output/daguitvoer.h"
+#include "ui/widgets/dialoog.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace kzo {
+
+class IGebruiker;
+
+// The choices of "Dagklassement exporteren", remembered for the program run.
+struct TDagUitKeuze {
+  bool Aanwezig = false;
+  int Bestemming = 0;  // 0 printer, 1 clipboard, 2 text file, 3 HTML file
+  TDagUitOpties Opties;
+  bool FontAuto = false;
+};
+
+// "Dagklassement exporteren": the day grid to the clipboard, a text file or an HTML
+// file. The printer waits for the print engine and stays disabled until then.
+class TDagUit : public TDialoog {
+  Q_OBJECT
+
+ public:
+  static constexpr int Help = 340;
+
+  TDagUit(TCompetitie& comp, const TDagKlassement& dag, IGebruiker& gebruiker,
+          TDagUitKeuze& onthouden, const QString& map, char decimaal, QWidget* ouder = nullptr);
+
+  void Laden() override;
+  TDagUitKeuze Keuze() const;
+  // After "&Ok": the choices remembered, the chosen output run.
+  void Afronden() override;
+  // The save dialog, then the file; false when nothing was written.
+  bool Bestand(bool html);
+
+  static QString Filter(bool html);
+
+  // "Uitvoeren naar :"
+  QRadioButton* Printer = nullptr;
+  QRadioButton* Klembord = nullptr;
+  QRadioButton* Tekstbestand = nullptr;
+  QRadioButton* HtmlBestand = nullptr;
+  // "Gegevens uitvoeren inclusief :"
+  QCheckBox* Startnummer = nullptr;
+  QCheckBox* Vervang = nullptr;
+  QCheckBox* ZonderPunten = nullptr;
+  QCheckBox* Extra = nullptr;
+  QCheckBox* Informatie = nullptr;
+  // "Print instelling"
+  QCheckBox* FontAuto = nullptr;
+  QPushButton* Lettertype = nullptr;
+  QPushButton* PrinterKnop = nullptr;
+
+ private:
+  void Inschakelen();
+
+  TCompetitie& comp_;
+  const TDagKlassement& dag_;
+  IGebruiker& gebruiker_;
+  TDagUitKeuze& onthouden_;
+  QString map_;
+  char decimaal_;
+};
+
+}  // namespace kzo
