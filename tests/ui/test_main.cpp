@@ -237,14 +237,12 @@ TEST_F(HoofdvensterTest, CommandsFollowTheOpenCompetition) {
   Open(MaakBestand(QStringLiteral("club.kzo")));
   EXPECT_TRUE(c.Menu(TCommando::MenuBewerken)->menuAction()->isVisible());
   EXPECT_TRUE(c.Menu(TCommando::MenuZoeken)->menuAction()->isVisible());
-  for (int nr : {actie::Bewaren, actie::BewaarAls, actie::RijderToevoegen, actie::SnelUitslagen})
-    EXPECT_TRUE(aan(nr));
-  // Switched on by the rules, but their dialogs are not there yet.
-  for (int nr :
-       {actie::KlasseToevoegen, actie::Printen, actie::RijderVerwijderen, actie::Dagklassement}) {
-    EXPECT_TRUE(c.Regel(nr)) << nr;
-    EXPECT_FALSE(aan(nr)) << nr;
-  }
+  for (int nr : {actie::Bewaren, actie::BewaarAls, actie::RijderToevoegen, actie::SnelUitslagen,
+                 actie::RijderVerwijderen, actie::KlasseToevoegen, actie::Dagklassement})
+    EXPECT_TRUE(aan(nr)) << nr;
+  // Switched on by the rules, but printing is not there yet.
+  EXPECT_TRUE(c.Regel(actie::Printen));
+  EXPECT_FALSE(aan(actie::Printen));
   EXPECT_FALSE(aan(actie::Plakken));
 
   // "&Bewaar" follows the modified flag.
@@ -283,8 +281,8 @@ TEST_F(HoofdvensterTest, RulesEvaluatedWhenMenusOpen) {
   EXPECT_TRUE(c.Regel(actie::DQ));
   EXPECT_TRUE(c.Actie(actie::DQ)->isEnabled());
   // A command without a handler stays off, whoever switches it on.
-  c.Actie(actie::Plakken)->setEnabled(true);
-  EXPECT_FALSE(c.Actie(actie::Plakken)->isEnabled());
+  c.Actie(actie::Printen)->setEnabled(true);
+  EXPECT_FALSE(c.Actie(actie::Printen)->isEnabled());
 }
 
 TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {

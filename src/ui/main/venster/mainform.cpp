@@ -17,17 +17,25 @@
 
 #include "core/file/bestand.h"
 #include "core/file/gebruikersinstellingen.h"
+#include "ui/main/commando/aanvulcommando.h"
 #include "ui/main/commando/algemeencommando.h"
 #include "ui/main/commando/bestandcommando.h"
 #include "ui/main/commando/clubcommando.h"
 #include "ui/main/commando/commando.h"
+#include "ui/main/commando/controlecommando.h"
+#include "ui/main/commando/dagcommando.h"
 #include "ui/main/commando/dqcommando.h"
 #include "ui/main/commando/eindstandcommando.h"
 #include "ui/main/commando/infocommando.h"
 #include "ui/main/commando/kolomcommando.h"
+#include "ui/main/commando/kopiecommando.h"
 #include "ui/main/commando/rijdercommando.h"
 #include "ui/main/commando/snelcommando.h"
+#include "ui/main/commando/sorteercommando.h"
 #include "ui/main/commando/uitvoercommando.h"
+#include "ui/main/commando/verwijdercommando.h"
+#include "ui/main/commando/weergavecommando.h"
+#include "ui/main/commando/zoekcommando.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/main/venster/hulp.h"
 #include "ui/main/venster/opstart.h"
@@ -96,15 +104,23 @@ void TMainForm::MaakCommandos() {
   TCommando& c = *commando_;
   bestand_ = new TBestandCommando(*ctx_, this);
   bestand_->Registreer(c);
+  (new TAanvulCommando(*ctx_, this))->Registreer(c);
   (new TClubCommando(*ctx_, *bestand_, this))->Registreer(c);
   rijder_ = new TRijderCommando(*ctx_, *grid_, this);
   rijder_->Registreer(c);
   (new TUitvoerCommando(*ctx_, this))->Registreer(c);
   (new TEindstandCommando(*ctx_, this))->Registreer(c);
   (new TInfoCommando(*ctx_, this))->Registreer(c);
+  (new TControleCommando(*ctx_, this))->Registreer(c);
   (new TKolomCommando(*ctx_, this))->Registreer(c);
+  (new TKopieCommando(*ctx_, *grid_, this))->Registreer(c);
   (new TDQCommando(*ctx_, this))->Registreer(c);
+  (new TDagCommando(*ctx_, this))->Registreer(c);
   (new TSnelCommando(*ctx_, this))->Registreer(c);
+  (new TSorteerCommando(*ctx_, *grid_, this))->Registreer(c);
+  (new TVerwijderCommando(*ctx_, *rijder_, this))->Registreer(c);
+  (new TZoekCommando(*ctx_, this))->Registreer(c);
+  (new TWeergaveCommando(*ctx_, this))->Registreer(c);
   (new TAlgemeenCommando(*ctx_, c, this))->Registreer(c);
   c.Registreer(actie::Afsluiten, this, [this] { close(); });
   c.Registreer(actie::AllesSelecteren, this, [this] { Selectie(&TKlasseGrid::AllesSelecteren); });
