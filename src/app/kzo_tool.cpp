@@ -23,7 +23,7 @@
 #include "core/records/datum.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/meldlijst.h"
-#include "core/scoring/sneluit.h"
+#include "core/scoring/uitslagen/sneluit.h"
 #include "output/tekstuitvoer.h"
 #include "platform/qtbestandsopslag.h"
 

@@ -5,7 +5,7 @@
 #include "core/model/mijndata.h"
 #include "core/records/punten.h"
 #include "core/scoring/netto.h"
-#include "core/scoring/wisuitslagen.h"
+#include "core/scoring/uitslagen/wisuitslagen.h"
 
 namespace kzo {
 

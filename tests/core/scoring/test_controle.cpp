@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scoring/controle.h"
+#include "core/scoring/uitslagen/controle.h"
 #include "hulp.h"
 
 namespace kzo {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/model/dqrecord.h"
-#include "core/scoring/diskwalificatie.h"
+#include "core/scoring/uitslagen/diskwalificatie.h"
 #include "hulp.h"
 
 namespace kzo {

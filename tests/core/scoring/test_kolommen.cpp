@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scoring/kolommen.h"
-#include "core/scoring/wisuitslagen.h"
+#include "core/scoring/uitslagen/kolommen.h"
+#include "core/scoring/uitslagen/wisuitslagen.h"
 #include "hulp.h"
 
 namespace kzo {

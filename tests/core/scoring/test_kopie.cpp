@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/records/opties.h"
-#include "core/scoring/kopie.h"
+#include "core/scoring/bewerken/kopie.h"
 #include "hulp.h"
 
 namespace kzo {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scoring/sneluit.h"
+#include "core/scoring/uitslagen/sneluit.h"
 #include "hulp.h"
 
 namespace kzo {

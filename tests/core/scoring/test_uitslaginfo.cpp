@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scoring/eindstand.h"
-#include "core/scoring/uitslaginfo.h"
+#include "core/scoring/uitslagen/uitslaginfo.h"
 #include "hulp.h"
 
 namespace kzo {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/dqrecord.h"
-#include "core/scoring/verwijderen.h"
+#include "core/scoring/bewerken/verwijderen.h"
 #include "hulp.h"
 
 namespace kzo {

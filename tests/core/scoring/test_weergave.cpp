@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/records/opties.h"
-#include "core/scoring/weergave.h"
+#include "core/scoring/bewerken/weergave.h"
 #include "hulp.h"
 
 namespace kzo {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scoring/wisuitslagen.h"
+#include "core/scoring/uitslagen/wisuitslagen.h"
 #include "hulp.h"
 
 namespace kzo {

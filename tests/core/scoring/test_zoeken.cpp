@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/opties.h"
-#include "core/scoring/zoeken.h"
+#include "core/scoring/bewerken/zoeken.h"
 #include "hulp.h"
 
 namespace kzo {

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/scoring/controle.h"
+#include "core/scoring/uitslagen/controle.h"
 #include "ui/dialogs/eindstand/toonbox.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/model/competitie.h"
-#include "core/scoring/diskwalificatie.h"
+#include "core/scoring/uitslagen/diskwalificatie.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;

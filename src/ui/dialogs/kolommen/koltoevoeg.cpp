@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/records/records.h"
-#include "core/scoring/kolommen.h"
+#include "core/scoring/uitslagen/kolommen.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/scoring/wisuitslagen.h"
+#include "core/scoring/uitslagen/wisuitslagen.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {

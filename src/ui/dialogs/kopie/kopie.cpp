@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/scoring/kopie.h"
+#include "core/scoring/bewerken/kopie.h"
 
 namespace kzo {
 

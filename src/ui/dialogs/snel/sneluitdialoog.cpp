@@ -16,7 +16,7 @@
 
 #include "core/file/meldingen.h"
 #include "core/records/opties.h"
-#include "core/scoring/sneluit.h"
+#include "core/scoring/uitslagen/sneluit.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
 

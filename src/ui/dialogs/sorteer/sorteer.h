@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/model/competitie.h"
+#include "core/scoring/bewerken/weergave.h"
 #include "core/scoring/rekencontext.h"
-#include "core/scoring/weergave.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;

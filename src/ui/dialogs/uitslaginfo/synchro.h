@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/competitie.h"
-#include "core/scoring/uitslaginfo.h"
+#include "core/scoring/uitslagen/uitslaginfo.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/scoring/verwijderen.h"
+#include "core/scoring/bewerken/verwijderen.h"
 
 namespace kzo {
 

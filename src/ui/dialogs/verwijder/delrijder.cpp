@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/scoring/verwijderen.h"
+#include "core/scoring/bewerken/verwijderen.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/model/competitie.h"
-#include "core/scoring/weergave.h"
+#include "core/scoring/bewerken/weergave.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;

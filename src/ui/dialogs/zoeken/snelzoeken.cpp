@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/model/klasse.h"
-#include "core/scoring/zoeken.h"
+#include "core/scoring/bewerken/zoeken.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
 #include "ui/widgets/tekens.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scoring/zoeken.h"
+#include "core/scoring/bewerken/zoeken.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;

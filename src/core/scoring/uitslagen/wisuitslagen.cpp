@@ -1,4 +1,4 @@
-#include "core/scoring/wisuitslagen.h"
+#include "core/scoring/uitslagen/wisuitslagen.h"
 
 #include <algorithm>
 

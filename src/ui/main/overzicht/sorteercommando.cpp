@@ -1,4 +1,4 @@
-#include "ui/main/commando/sorteercommando.h"
+#include "ui/main/overzicht/sorteercommando.h"
 
 #include "ui/dialogs/sorteer/sorteer.h"
 #include "ui/main/commando/commando.h"

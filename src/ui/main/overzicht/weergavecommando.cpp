@@ -1,4 +1,4 @@
-#include "ui/main/commando/weergavecommando.h"
+#include "ui/main/overzicht/weergavecommando.h"
 
 #include "core/records/opties.h"
 #include "ui/dialogs/weergave/weergave.h"

@@ -1,4 +1,4 @@
-#include "ui/main/commando/infocommando.h"
+#include "ui/main/racedag/infocommando.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "ui/main/commando/zoekcommando.h"
+#include "ui/main/overzicht/zoekcommando.h"
 
 #include "ui/dialogs/zoeken/snelzoeken.h"
 #include "ui/dialogs/zoeken/zoekall.h"

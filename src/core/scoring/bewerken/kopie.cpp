@@ -1,4 +1,4 @@
-#include "core/scoring/kopie.h"
+#include "core/scoring/bewerken/kopie.h"
 
 #include <cstring>
 #include <memory>

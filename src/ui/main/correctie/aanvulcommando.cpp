@@ -1,4 +1,4 @@
-#include "ui/main/commando/aanvulcommando.h"
+#include "ui/main/correctie/aanvulcommando.h"
 
 #include "core/records/opties.h"
 #include "ui/dialogs/aanvul/aanvul.h"

@@ -12,8 +12,8 @@
 #include "test_main_opzet.h"
 #include "ui/dialogs/zoeken/snelzoeken.h"
 #include "ui/dialogs/zoeken/zoekall.h"
-#include "ui/main/commando/zoekcommando.h"
 #include "ui/main/grid/klassegrid.h"
+#include "ui/main/overzicht/zoekcommando.h"
 #include "ui/widgets/stringgrid.h"
 
 namespace kzo::test {

@@ -1,4 +1,4 @@
-#include "ui/main/commando/kolomcommando.h"
+#include "ui/main/racedag/kolomcommando.h"
 
 #include "core/records/records.h"
 #include "ui/dialogs/kolommen/koltoevoeg.h"

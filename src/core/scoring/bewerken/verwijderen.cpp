@@ -1,4 +1,4 @@
-#include "core/scoring/verwijderen.h"
+#include "core/scoring/bewerken/verwijderen.h"
 
 #include "core/model/dqrecord.h"
 #include "core/scoring/netto.h"

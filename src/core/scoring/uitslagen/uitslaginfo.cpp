@@ -1,4 +1,4 @@
-#include "core/scoring/uitslaginfo.h"
+#include "core/scoring/uitslagen/uitslaginfo.h"
 
 #include <algorithm>
 

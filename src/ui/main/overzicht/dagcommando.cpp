@@ -1,4 +1,4 @@
-#include "ui/main/commando/dagcommando.h"
+#include "ui/main/overzicht/dagcommando.h"
 
 #include "ui/dialogs/dag/dagkl1.h"
 #include "ui/main/commando/commando.h"

@@ -1,8 +1,8 @@
-#include "ui/main/commando/verwijdercommando.h"
+#include "ui/main/correctie/verwijdercommando.h"
 
 #include <QAction>
 
-#include "core/scoring/verwijderen.h"
+#include "core/scoring/bewerken/verwijderen.h"
 #include "ui/dialogs/rijder/rijderdata.h"
 #include "ui/dialogs/verwijder/delbm.h"
 #include "ui/dialogs/verwijder/delrijder.h"

@@ -1,4 +1,4 @@
-#include "core/scoring/kolommen.h"
+#include "core/scoring/uitslagen/kolommen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/scoring/sneluit.h"
+#include "core/scoring/uitslagen/sneluit.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,9 +8,9 @@
 #include "core/records/cp1252.h"
 #include "core/records/getal.h"
 #include "core/records/punten.h"
-#include "core/scoring/kolommen.h"
 #include "core/scoring/rekencontext.h"
 #include "core/scoring/sorteren.h"
+#include "core/scoring/uitslagen/kolommen.h"
 
 namespace kzo {
 

@@ -1,4 +1,4 @@
-#include "core/scoring/diskwalificatie.h"
+#include "core/scoring/uitslagen/diskwalificatie.h"
 
 #include "core/model/dqrecord.h"
 

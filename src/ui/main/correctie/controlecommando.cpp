@@ -1,4 +1,4 @@
-#include "ui/main/commando/controlecommando.h"
+#include "ui/main/correctie/controlecommando.h"
 
 #include "core/model/klasse.h"
 #include "ui/dialogs/controle/vraaguitslag.h"

@@ -1,4 +1,4 @@
-#include "core/scoring/controle.h"
+#include "core/scoring/uitslagen/controle.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "ui/main/commando/snelcommando.h"
+#include "ui/main/racedag/snelcommando.h"
 
-#include "core/scoring/sneluit.h"
+#include "core/scoring/uitslagen/sneluit.h"
 #include "ui/dialogs/snel/sneluitdialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/file/meldingen.h"
-#include "core/scoring/kolommen.h"
+#include "core/scoring/uitslagen/kolommen.h"
 #include "test_main_opzet.h"
 #include "ui/dialogs/snel/sneluitdialoog.h"
 #include "ui/main/commando/commando.h"

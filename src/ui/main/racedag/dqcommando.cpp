@@ -1,4 +1,4 @@
-#include "ui/main/commando/dqcommando.h"
+#include "ui/main/racedag/dqcommando.h"
 
 #include "ui/dialogs/disq/disq.h"
 #include "ui/main/commando/commando.h"

@@ -1,4 +1,4 @@
-#include "core/scoring/weergave.h"
+#include "core/scoring/bewerken/weergave.h"
 
 #include "core/records/opties.h"
 #include "core/scoring/sorteren.h"

@@ -1,4 +1,4 @@
-#include "ui/main/commando/kopiecommando.h"
+#include "ui/main/correctie/kopiecommando.h"
 
 #include <QByteArray>
 #include <QClipboard>
@@ -7,7 +7,7 @@
 #include <span>
 
 #include "core/file/meldingen.h"
-#include "core/scoring/kopie.h"
+#include "core/scoring/bewerken/kopie.h"
 #include "ui/dialogs/kopie/kopie.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"

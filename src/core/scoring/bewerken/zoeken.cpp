@@ -1,4 +1,4 @@
-#include "core/scoring/zoeken.h"
+#include "core/scoring/bewerken/zoeken.h"
 
 #include <algorithm>
 
