@@ -11,36 +11,12 @@
 #include "core/records/opties.h"
 #include "core/scoring/dagklassement.h"
 #include "grootste.h"
+#include "stil.h"
 #include "ui/dialogs/dag/dagkl2.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {
 namespace {
-
-// Nothing should ask during the benchmark.
-class TStil final : public IGebruiker {
- public:
-  void Melding(std::uint32_t) override {}
-  Antwoord Vraag(const QString&, Knoppen) override { return Antwoord::Nee; }
-  Antwoord VraagMetTitel(const QString&, const QString&, Knoppen, Icoon) override {
-    return Antwoord::Nee;
-  }
-  void Fout(const QString&) override {}
-  void Informatie(const QString&) override {}
-  std::optional<QString> OpenBestand(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> BewaarBestand(const QString&, const QString&, const QString&,
-                                       const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> KiesMap(const QString&, const QString&) override { return std::nullopt; }
-  std::optional<QFont> KiesLettertype(const QFont&) override { return std::nullopt; }
-  std::optional<QColor> KiesKleur(const QColor&) override { return std::nullopt; }
-  void Piep() override {}
-  int Toon(QDialog&) override { return 0; }
-  bool OpenLink(const QUrl&) override { return false; }
-};
 
 // Finishing places 1..40 with now and then a "dns", and a remark on every seventh heat.
 TCompetitie& Grootste() {

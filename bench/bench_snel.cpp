@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/file/bestand.h"
-#include "core/scoring/sneluit.h"
-#include "core/scoring/wisuitslagen.h"
+#include "core/scoring/uitslagen/sneluit.h"
+#include "core/scoring/uitslagen/wisuitslagen.h"
 #include "grootste.h"
 
 namespace kzo {

@@ -308,6 +308,17 @@ std::string MeerdereRegels(std::string_view s) {
   return VervangAlle(std::string(s), kRegelMerk, "\r\n");
 }
 
+void VerplaatsData(TMynData& md, const std::string& ID, int van, int naar) {
+  md.Teller = 0;
+  if (md.VindID(ID, van) < 0) {
+    md.DelData(ID, naar);
+    return;
+  }
+  const std::string data = md.GetData(ID, van);
+  md.DelData(ID, van);
+  md.SetData(ID, naar, data);
+}
+
 std::string DeelTekst(std::string_view s, int n) {
   auto isScheiding = [s](std::size_t i) {
     return s[i] == '\x04' && !(i + 1 < s.size() && s[i + 1] == ' ');

@@ -53,6 +53,10 @@ class TMynData {
   bool Gesorteerd = false;
 };
 
+// The entry of (ID, van) becomes the entry of (ID, naar); without one at van, naar has
+// none either, so no stale entry stays behind when results move.
+void VerplaatsData(TMynData& md, const std::string& ID, int van, int naar);
+
 // A section of bytes: 32-bit little-endian count, then the bytes.
 void SchrijfTekst(TByteSchrijver& s, std::string_view bytes);
 // Reads a section; a count of 0 is empty. A negative count, or one beyond the remaining

@@ -84,6 +84,14 @@ double Luminantie(const QColor& k) {
 
 }  // namespace
 
+QFont EenPuntKleiner(QFont f) {
+  if (f.pointSizeF() > 1)
+    f.setPointSizeF(f.pointSizeF() - 1);
+  else if (f.pixelSize() > 1)
+    f.setPixelSize(f.pixelSize() - 1);
+  return f;
+}
+
 double Contrast(const QColor& a, const QColor& b) {
   const double la = Luminantie(a), lb = Luminantie(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -21,6 +21,9 @@ QFont LetterNaarFont(const Tletter& letter, const QFont& standaard);
 // the font is the default one.
 QColor LetterKleur(const Tletter& letter, const QPalette& pal);
 
+// One point smaller (or one pixel, for a font sized in pixels): "dnf" and "dns" in a cell.
+QFont EenPuntKleiner(QFont f);
+
 // The contrast ratio of two colours (1 to 21), by their relative luminance.
 double Contrast(const QColor& a, const QColor& b);
 // The text colour itself when it reaches the ratio on the background, else the same hue

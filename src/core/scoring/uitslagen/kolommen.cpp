@@ -4,23 +4,6 @@
 
 namespace kzo {
 
-namespace {
-
-// The remark of result van becomes the remark of result naar; without one at van, naar
-// has none either, so no stale remark stays behind.
-void SchuifOpmerking(TMynData& md, const std::string& key, int van, int naar) {
-  md.Teller = 0;
-  if (md.VindID(key, van) < 0) {
-    md.DelData(key, naar);
-    return;
-  }
-  const std::string data = md.GetData(key, van);
-  md.DelData(key, van);
-  md.SetData(key, naar, data);
-}
-
-}  // namespace
-
 // The club is part of the signature for callers that add to a class still to be laid out;
 // appending to a laid-out class needs nothing of it.
 int VoegUitslagKolommenToe(TKlasse& k, const TClubInfo& /*club*/, TMynData& md, int aantal,
@@ -59,7 +42,7 @@ int VoegUitslagKolommenToe(TKlasse& k, const TClubInfo& /*club*/, TMynData& md, 
     // Top down, so every value and remark moves before its place is taken.
     for (int u = R; u >= c + n; --u) {
       rd->Uitslag(u) = rd->Uitslag(u - n);
-      SchuifOpmerking(md, key, u - n, u);
+      VerplaatsData(md, key, u - n, u);
     }
     for (int u = c; u < c + n; ++u) {
       rd->Uitslag(u) = UitGeen;

@@ -4,23 +4,6 @@
 
 namespace kzo {
 
-namespace {
-
-// The remark of result van becomes the remark of result naar; without one at van, naar
-// has none either.
-void VerplaatsOpmerking(TMynData& md, const std::string& key, int van, int naar) {
-  md.Teller = 0;
-  if (md.VindID(key, van) < 0) {
-    md.DelData(key, naar);
-    return;
-  }
-  const std::string data = md.GetData(key, van);
-  md.DelData(key, van);
-  md.SetData(key, naar, data);
-}
-
-}  // namespace
-
 bool WisUitslagen(TKlasse& k, const TClubInfo& club, TMynData& md, int first, int last, bool all,
                   bool verwijder) {
   k.SetAantalUitslagen();
@@ -47,7 +30,7 @@ bool WisUitslagen(TKlasse& k, const TClubInfo& club, TMynData& md, int first, in
     if (!verwijder) continue;
     for (int u = first; u <= first + 98 - last; ++u) {
       rd->Uitslag(u) = rd->Uitslag(u + d);
-      VerplaatsOpmerking(md, key, u + d, u);
+      VerplaatsData(md, key, u + d, u);
     }
     // The last d results moved left; left as they were they would come back when a
     // column is added again.

@@ -15,14 +15,6 @@ namespace kzo {
 
 namespace {
 
-QFont EenPuntKleiner(QFont f) {
-  if (f.pointSizeF() > 1)
-    f.setPointSizeF(f.pointSizeF() - 1);
-  else if (f.pixelSize() > 1)
-    f.setPixelSize(f.pixelSize() - 1);
-  return f;
-}
-
 int Breedte(const TKlasse& k, int c, int anders) {
   const auto& w = k.SG.ColWidths;
   return c >= 0 && c < static_cast<int>(w.size()) && w[static_cast<std::size_t>(c)] > 0

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/uitvoer/uitvoerbestand.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {
@@ -113,23 +114,10 @@ QString TDagUit::Filter(bool html) {
 
 bool TDagUit::Bestand(bool html) {
   const TDagUitKeuze k = Keuze();
-  const auto gekozen = gebruiker_.BewaarBestand(T("Opslaan als"), map_, Filter(html),
-                                                html ? T("html") : T("txt"), QString());
-  if (!gekozen) return false;
-  const std::string pad = UitvoerBestandsnaam(S(*gekozen), html);
-  const std::string bytes = html ? DagHtml(dag_, comp_, k.Opties, decimaal_)
-                                 : DagTekstBestand(dag_, comp_, k.Opties, decimaal_);
-  switch (SchrijfDagUitvoer(pad, bytes)) {
-    case TSchrijfUitkomst::Goed:
-      return true;
-    case TSchrijfUitkomst::NietAangemaakt:
-      // A file that cannot be created is left without a word.
-      return false;
-    case TSchrijfUitkomst::SchrijfFout:
-      break;
-  }
-  gebruiker_.Fout(T("Fout bij het schrijven van \"%1\".").arg(Q(pad)));
-  return false;
+  return SchrijfUitvoerBestand(gebruiker_, map_, Filter(html), html, [&](const std::string& pad) {
+    return SchrijfDagUitvoer(pad, html ? DagHtml(dag_, comp_, k.Opties, decimaal_)
+                                       : DagTekstBestand(dag_, comp_, k.Opties, decimaal_));
+  });
 }
 
 void TDagUit::Afronden() {

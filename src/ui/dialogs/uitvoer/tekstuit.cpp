@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/uitvoer/uitvoerbestand.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {
@@ -260,22 +261,9 @@ QString TTekstUit::Filter() {
 }
 
 bool TTekstUit::Uitvoeren(const TTekstUitOpties& o, const QString& map, char decimaal) {
-  const bool html = o.Html();
-  const auto gekozen = gebruiker_.BewaarBestand(T("Opslaan als"), map, Filter(),
-                                                html ? T("html") : T("txt"), QString());
-  if (!gekozen) return false;
-  const std::string pad = UitvoerBestandsnaam(S(*gekozen), html);
-  switch (SchrijfTekstUitvoer(pad, comp_, o, decimaal)) {
-    case TSchrijfUitkomst::Goed:
-      return true;
-    case TSchrijfUitkomst::NietAangemaakt:
-      // A file that cannot be created is left without a word.
-      return false;
-    case TSchrijfUitkomst::SchrijfFout:
-      break;
-  }
-  gebruiker_.Fout(T("Fout bij het schrijven van \"%1\".").arg(Q(pad)));
-  return false;
+  return SchrijfUitvoerBestand(gebruiker_, map, Filter(), o.Html(), [&](const std::string& pad) {
+    return SchrijfTekstUitvoer(pad, comp_, o, decimaal);
+  });
 }
 
 void TTekstUit::Afronden() {

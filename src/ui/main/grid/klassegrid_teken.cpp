@@ -10,14 +10,6 @@ namespace kzo {
 
 namespace {
 
-QFont EenPuntKleiner(QFont f) {
-  if (f.pointSizeF() > 1)
-    f.setPointSizeF(f.pointSizeF() - 1);
-  else if (f.pixelSize() > 1)
-    f.setPixelSize(f.pixelSize() - 1);
-  return f;
-}
-
 // Centred as the grid always did it: the offset is truncated towards zero.
 int Midden(int breedte, int tekst) { return (breedte - tekst) / 2; }
 
