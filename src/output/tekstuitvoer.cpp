@@ -546,16 +546,15 @@ std::uint32_t SysteemKleurRGB(int index) {
   return index >= 0 && index < 31 ? kTabel[index] : 0x000000;
 }
 
+std::uint32_t KleurRGB(TColor kleur) {
+  if ((kleur >> 24) == 0xFF) return SysteemKleurRGB(static_cast<int>(kleur & 0xFF));
+  if ((kleur >> 24) != 0) return 0xFFFFFF;
+  return (kleur & 0xFF) << 16 | (kleur & 0xFF00) | (kleur >> 16 & 0xFF);
+}
+
 std::string KleurHex(TColor kleur) {
-  std::uint32_t rgb;
-  if ((kleur >> 24) == 0xFF)
-    rgb = SysteemKleurRGB(static_cast<int>(kleur & 0xFF));
-  else if ((kleur >> 24) != 0)
-    return "FFFFFF";
-  else
-    rgb = (kleur & 0xFF) << 16 | (kleur & 0xFF00) | (kleur >> 16 & 0xFF);
   char buf[8];
-  std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(rgb));
+  std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(KleurRGB(kleur)));
   return buf;
 }
 

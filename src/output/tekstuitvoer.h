@@ -105,6 +105,8 @@ std::vector<std::string> InformatieRegels(const TKlasse& k, const TClubInfo& clu
 // Windows 10 defaults; "FFFFFF" for a value that is no colour.
 std::string KleurHex(TColor kleur);
 std::uint32_t SysteemKleurRGB(int index);
+// The same colour as 0xRRGGBB (the printed lists use it too).
+std::uint32_t KleurRGB(TColor kleur);
 
 // HTML-escapes &, <, > and ".
 std::string HtmlTekst(std::string_view s);
