@@ -296,7 +296,8 @@ TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
                               "B&ewaar als …|&Uitvoer tekst/html bestand …|-|P&rinteen …|-|"
                               "&Afsluiten"),
             teksten(c.Menu(TCommando::MenuBestand)));
-  EXPECT_EQ(QString::fromUtf8("&Gegevens rijder …|&Rijder toevoegen …|R&ijder verwijderen …|"
+  EXPECT_EQ(QString::fromUtf8("&Ongedaan maken|&Opnieuw|-|"
+                              "&Gegevens rijder …|&Rijder toevoegen …|R&ijder verwijderen …|"
                               "&Verwijder rijder buitenmededingen …|-|"
                               "&Kopieer rijdergegevens / Klasse …|&Plakken rijdersgegevens|-|"
                               "&Snel uitslagen toevoegen …|&Uitslag kolommen toevoegen …|"

@@ -1,5 +1,6 @@
 #include "core/file/gebruikersinstellingen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +42,55 @@ void SchrijfVenster(IInstellingenOpslag& opslag, const TVenster& v) {
 
 void BewaarLaatsteBestand(IInstellingenOpslag& opslag, const std::string& bestandsnaam) {
   opslag.SchrijfTekst(kLastFile, bestandsnaam);
+  VoegRecentToe(opslag, bestandsnaam);
+}
+
+namespace {
+
+void SchrijfRecent(IInstellingenOpslag& opslag, const std::vector<std::string>& namen) {
+  std::string tekst;
+  for (const auto& n : namen) {
+    if (!tekst.empty()) tekst += '\n';
+    tekst += n;
+  }
+  opslag.SchrijfTekst(kRecentFiles, tekst);
+}
+
+bool HeeftRegeleinde(const std::string& naam) {
+  return naam.find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> RecenteBestanden(IInstellingenOpslag& opslag) {
+  const std::string tekst = LeesTekst2(opslag, kRecentFiles);
+  std::vector<std::string> namen;
+  std::size_t begin = 0;
+  while (begin <= tekst.size() && namen.size() < kMaxRecent) {
+    std::size_t eind = tekst.find('\n', begin);
+    if (eind == std::string::npos) eind = tekst.size();
+    std::string naam = tekst.substr(begin, eind - begin);
+    // A list edited by hand on Windows may end its lines in CR LF.
+    if (!naam.empty() && naam.back() == '\r') naam.pop_back();
+    if (!naam.empty() && std::find(namen.begin(), namen.end(), naam) == namen.end())
+      namen.push_back(std::move(naam));
+    begin = eind + 1;
+  }
+  return namen;
+}
+
+void VoegRecentToe(IInstellingenOpslag& opslag, const std::string& bestandsnaam) {
+  if (bestandsnaam.empty() || HeeftRegeleinde(bestandsnaam)) return;
+  std::vector<std::string> namen = RecenteBestanden(opslag);
+  std::erase(namen, bestandsnaam);
+  namen.insert(namen.begin(), bestandsnaam);
+  if (namen.size() > kMaxRecent) namen.resize(kMaxRecent);
+  SchrijfRecent(opslag, namen);
+}
+
+void VerwijderRecent(IInstellingenOpslag& opslag, const std::string& bestandsnaam) {
+  std::vector<std::string> namen = RecenteBestanden(opslag);
+  if (std::erase(namen, bestandsnaam) > 0) SchrijfRecent(opslag, namen);
 }
 
 int StartActie(IInstellingenOpslag& opslag) { return LeesGetal(opslag, kKzoOptie) & KzoStartActie; }

@@ -3,17 +3,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/file/instellingenopslag.h"
 
 namespace kzo {
 
 // Value names in the user's settings.
-inline constexpr const char* kKzoOptie = "KzoOptie";  // start-up action, tool bar, placement
-inline constexpr const char* kKzoWork = "KzoWork";    // work folder of the file dialogs
-inline constexpr const char* kKzoMap = "KzoMap";      // program folder with the help file
-inline constexpr const char* kLastFile = "LastFile";  // last file opened or saved
-inline constexpr const char* kFormSet = "FormSet";    // window placement, 20 bytes
+inline constexpr const char* kKzoOptie = "KzoOptie";        // start-up action, tool bar, placement
+inline constexpr const char* kKzoWork = "KzoWork";          // work folder of the file dialogs
+inline constexpr const char* kKzoMap = "KzoMap";            // program folder with the help file
+inline constexpr const char* kLastFile = "LastFile";        // last file opened or saved
+inline constexpr const char* kFormSet = "FormSet";          // window placement, 20 bytes
+inline constexpr const char* kRecentFiles = "RecentFiles";  // recent files, newest first
 
 // The bits of "KzoOptie".
 inline constexpr std::int32_t KzoStartActie = 0x03;          // 0 none, 1 "Openen …", 2 last file
@@ -40,8 +42,17 @@ bool LeesVenster(IInstellingenOpslag& opslag, TVenster& v);
 void SchrijfGetal(IInstellingenOpslag& opslag, const std::string& naam, std::int32_t waarde);
 void SchrijfTekst2(IInstellingenOpslag& opslag, const std::string& naam, const std::string& waarde);
 void SchrijfVenster(IInstellingenOpslag& opslag, const TVenster& v);
-// "LastFile" := the competition's file name.
+// "LastFile" := the competition's file name, which also goes to the top of the recent files.
 void BewaarLaatsteBestand(IInstellingenOpslag& opslag, const std::string& bestandsnaam);
+
+// The recent files of "&Bestand": at most kMaxRecent names, newest first, one a line in
+// "RecentFiles". Reading skips empty lines and repeats.
+inline constexpr std::size_t kMaxRecent = 5;
+std::vector<std::string> RecenteBestanden(IInstellingenOpslag& opslag);
+// Puts the name on top (moving it when it is there already) and drops the oldest beyond
+// kMaxRecent. A name with a line break cannot be kept in the list and is left out.
+void VoegRecentToe(IInstellingenOpslag& opslag, const std::string& bestandsnaam);
+void VerwijderRecent(IInstellingenOpslag& opslag, const std::string& bestandsnaam);
 
 // "KzoOptie" bits 0-1: 0 nothing, 1 the open dialog, 2 the last file (3 acts as 0).
 int StartActie(IInstellingenOpslag& opslag);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/file/gebruikersinstellingen.h"
 
@@ -83,6 +85,51 @@ TEST(Gebruikersinstellingen, ProgramFolderEndsInOneSeparator) {
   EXPECT_EQ(ProgrammaMap(s, "/home/club"), "/opt/kzo/");
   SchrijfTekst2(s, kKzoMap, "C:\\kzo" + sep);
   EXPECT_EQ(ProgrammaMap(s, "/home/club"), "C:\\kzo" + sep);
+}
+
+using Namen = std::vector<std::string>;
+
+// Opening or saving puts the file on top; five stay, newest first, each once.
+TEST(RecenteBestanden, NewestFirstFiveAtMostEachOnce) {
+  TGeheugenInstellingen s;
+  EXPECT_EQ(RecenteBestanden(s), Namen{});
+  for (const char* n : {"/d/1.kzo", "/d/2.kzo", "/d/3.kzo", "/d/4.kzo", "/d/5.kzo", "/d/6.kzo"})
+    BewaarLaatsteBestand(s, n);
+  EXPECT_EQ(RecenteBestanden(s),
+            (Namen{"/d/6.kzo", "/d/5.kzo", "/d/4.kzo", "/d/3.kzo", "/d/2.kzo"}));
+  EXPECT_EQ(s.Teksten.at(kRecentFiles), "/d/6.kzo\n/d/5.kzo\n/d/4.kzo\n/d/3.kzo\n/d/2.kzo");
+  VoegRecentToe(s, "/d/3.kzo");  // moves up, nothing else goes
+  EXPECT_EQ(RecenteBestanden(s),
+            (Namen{"/d/3.kzo", "/d/6.kzo", "/d/5.kzo", "/d/4.kzo", "/d/2.kzo"}));
+  // Names differing only in case are different files here.
+  VoegRecentToe(s, "/d/3.KZO");
+  EXPECT_EQ(RecenteBestanden(s).front(), "/d/3.KZO");
+  EXPECT_EQ(RecenteBestanden(s)[1], "/d/3.kzo");
+}
+
+TEST(RecenteBestanden, RemovingAndUnusableNames) {
+  TGeheugenInstellingen s;
+  VoegRecentToe(s, "/d/a.kzo");
+  VoegRecentToe(s, "/d/b.kzo");
+  VoegRecentToe(s, "");
+  VoegRecentToe(s, "/d/x\ny.kzo");  // would read back as two names
+  EXPECT_EQ(RecenteBestanden(s), (Namen{"/d/b.kzo", "/d/a.kzo"}));
+  VerwijderRecent(s, "/d/b.kzo");
+  VerwijderRecent(s, "/d/niet.kzo");
+  EXPECT_EQ(RecenteBestanden(s), Namen{"/d/a.kzo"});
+  VerwijderRecent(s, "/d/a.kzo");
+  EXPECT_EQ(RecenteBestanden(s), Namen{});
+
+  // A value edited by hand: CR LF, blank lines, repeats and more than five.
+  s.Teksten[kRecentFiles] = "\n/a.kzo\r\n\n/b.kzo\n/a.kzo\n/c.kzo\n/d.kzo\n/e.kzo\n/f.kzo\n";
+  EXPECT_EQ(RecenteBestanden(s), (Namen{"/a.kzo", "/b.kzo", "/c.kzo", "/d.kzo", "/e.kzo"}));
+  // A number where text belongs reads as no list.
+  s.Getallen[kRecentFiles] = 3;
+  s.Teksten.erase(kRecentFiles);
+  EXPECT_EQ(RecenteBestanden(s), Namen{});
+
+  s.SchrijvenFaalt = true;
+  EXPECT_THROW(VoegRecentToe(s, "/d/a.kzo"), TInstellingenFout);
 }
 
 }  // namespace

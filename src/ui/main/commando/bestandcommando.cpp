@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/file/bestand.h"
+#include "core/file/gebruikersinstellingen.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
@@ -20,6 +21,7 @@ void TBestandCommando::Registreer(TCommando& c) {
     ctx_.VerwijderEindstanden();
     BewaarAls();
   });
+  connect(&c, &TCommando::RecentGekozen, this, &TBestandCommando::OpenRecent);
 }
 
 QString TBestandCommando::Filter() {
@@ -31,6 +33,13 @@ QString TBestandCommando::VersieVraag() {
   return QStringLiteral(
       "Let Op!\nGegevens bewaard met deze versie zijn niet te open met oudere versies!\n"
       "Bewaren met dezelfde bestandsnaam?");
+}
+
+QString TBestandCommando::RecentWegTekst(const QString& naam) {
+  return QStringLiteral(
+             "Het bestand bestaat niet meer:\n%1\n\n"
+             "Het is verwijderd uit de lijst met recente bestanden.")
+      .arg(naam);
 }
 
 void TBestandCommando::OnthoudMap(const QString& bestand) {
@@ -58,6 +67,23 @@ void TBestandCommando::Openen() {
   if (!VraagBewaren()) return;
   ctx_.KiesKlasse(0);
   Laden(*naam);
+}
+
+void TBestandCommando::OpenRecent(const QString& naam) {
+  ctx_.SluitBewerking();
+  if (!ctx_.Bestanden().Bestaat(S(naam))) {
+    try {
+      VerwijderRecent(ctx_.Instellingen(), S(naam));
+    } catch (const TInstellingenFout&) {
+      // The list keeps the name; the next try says the same.
+    }
+    ctx_.Gebruiker().Fout(RecentWegTekst(naam));
+    return;
+  }
+  OnthoudMap(naam);
+  if (!VraagBewaren()) return;
+  ctx_.KiesKlasse(0);
+  Laden(naam);
 }
 
 bool TBestandCommando::Bewaren() {

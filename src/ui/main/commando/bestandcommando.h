@@ -25,6 +25,9 @@ class TBestandCommando : public QObject {
   // file that is not there, changes nothing; a damaged file gets its message.
   bool Laden(const QString& naam);
   void Openen();
+  // A file from the recent list, opened as "&Openen …" would; one that has gone leaves the
+  // list with a message.
+  void OpenRecent(const QString& naam);
   // True when the competition was saved.
   bool Bewaren();
   bool BewaarAls();
@@ -36,6 +39,7 @@ class TBestandCommando : public QObject {
 
   static QString Filter();
   static QString VersieVraag();
+  static QString RecentWegTekst(const QString& naam);
 
  private:
   bool Bewaar(const std::string& naam);

@@ -4,10 +4,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <initializer_list>
 #include <utility>
 
+#include "core/file/gebruikersinstellingen.h"
 #include "core/model/competitie.h"
 #include "ui/main/venster/iconen.h"
 #include "ui/widgets/context.h"
@@ -17,6 +19,8 @@ namespace kzo {
 
 TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), ctx_(ctx) {
   Maak(actie::Nieuw, T("&Nieuw …"), T("Nieuwe Club"));
+  Maak(actie::Ongedaan, T("&Ongedaan maken"), {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Maak(actie::Opnieuw, T("&Opnieuw"), {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
   Maak(actie::Openen, T("&Openen …"), T("Open bestand"));
   Maak(actie::KlasseToevoegen, T("&Klasse uit bestand toevoegen …"));
   Maak(actie::Bewaren, T("&Bewaren"), T("Bewaar gegevens"), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -110,7 +114,19 @@ QAction* TCommando::Maak(int nr, const QString& tekst, const QString& hint,
 }
 
 void TCommando::Registreer(int nr, QObject* ontvanger, std::function<void()> handler) {
-  connect(Actie(nr), &QAction::triggered, ontvanger, [h = std::move(handler)] { h(); });
+  // Whoever follows the changes a command made looks once, after the outermost one ends.
+  connect(Actie(nr), &QAction::triggered, ontvanger,
+          [self = QPointer<TCommando>(this), nr, h = std::move(handler)] {
+            if (self) ++self->bezig_;
+            struct TKlaar {
+              QPointer<TCommando> c;
+              int nr;
+              ~TKlaar() {
+                if (c && --c->bezig_ == 0) emit c->Uitgevoerd(nr);
+              }
+            } klaar{self, nr};
+            h();
+          });
   geregistreerd_[static_cast<std::size_t>(nr)] = true;
   Zet(nr, Regel(nr));
 }
@@ -137,11 +153,11 @@ void TCommando::BouwMenus(QMainWindow& venster) {
   menu(MenuBestand, "&Bestand",
        {actie::Nieuw, actie::Openen, actie::KlasseToevoegen, 0, actie::Bewaren, actie::BewaarAls,
         actie::Uitvoer, 0, actie::Printen, 0, actie::Afsluiten});
-  menu(
-      MenuBewerken, "B&ewerken",
-      {actie::Rijder, actie::RijderToevoegen, actie::RijderVerwijderen, actie::VerwijderBM, 0,
-       actie::Kopieer, actie::Plakken, 0, actie::SnelUitslagen, actie::UitslagKolommen,
-       actie::UitslagenWissen, actie::DQ, 0, actie::InformatieUitslagen, actie::ControleUitslagen});
+  menu(MenuBewerken, "B&ewerken",
+       {actie::Ongedaan, actie::Opnieuw, 0, actie::Rijder, actie::RijderToevoegen,
+        actie::RijderVerwijderen, actie::VerwijderBM, 0, actie::Kopieer, actie::Plakken, 0,
+        actie::SnelUitslagen, actie::UitslagKolommen, actie::UitslagenWissen, actie::DQ, 0,
+        actie::InformatieUitslagen, actie::ControleUitslagen});
   menu(MenuBerekenen, "Be&rekenen",
        {actie::Eindstanden, actie::VerwijderEindstanden, actie::Dagklassement});
   menu(MenuZoeken, "&Zoeken/Sorteren",
@@ -153,7 +169,38 @@ void TCommando::BouwMenus(QMainWindow& venster) {
   menu(MenuHelp, "&Help", {actie::Help, actie::Informatie});
 
   connect(menus_[MenuBewerken], &QMenu::aboutToShow, this, &TCommando::BijBewerkenOpenen);
+  // Opening and saving change the list; so may another window of the program.
+  connect(menus_[MenuBestand], &QMenu::aboutToShow, this, &TCommando::VernieuwRecent);
+  connect(&ctx_, &TContext::CompetitieVervangen, this, &TCommando::VernieuwRecent);
+  connect(&ctx_, &TContext::WijzigingGemeld, this, &TCommando::VernieuwRecent);
+  VernieuwRecent();
   connect(menus_[MenuBerekenen], &QMenu::aboutToShow, this, &TCommando::BijBerekenenOpenen);
+}
+
+void TCommando::VernieuwRecent() {
+  QStringList namen;
+  for (const auto& n : RecenteBestanden(ctx_.Instellingen())) namen << Q(n);
+  if (namen == recentNamen_) return;  // most changes leave the list as it is
+  recentNamen_ = namen;
+  QMenu* menu = menus_[MenuBestand];
+  for (QAction* a : recent_) {
+    menu->removeAction(a);
+    a->deleteLater();  // it may be the one being triggered
+  }
+  recent_.clear();
+  if (namen.empty()) return;
+  QAction* voor = Actie(actie::Afsluiten);
+  int nr = 0;
+  for (const QString& naam : namen) {
+    QString tekst = naam;
+    tekst.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a "&" in a name is no accelerator
+    auto* a = new QAction(QStringLiteral("&%1 %2").arg(++nr).arg(tekst), menu);
+    a->setToolTip(naam);
+    connect(a, &QAction::triggered, this, [this, naam] { emit RecentGekozen(naam); });
+    menu->insertAction(voor, a);
+    recent_ << a;
+  }
+  recent_ << menu->insertSeparator(voor);
 }
 
 void TCommando::BouwKnoppenbalk(QMainWindow& venster) {
@@ -222,6 +269,11 @@ void TCommando::UitslagCommandos(bool heeftUitslagen) {
 void TCommando::ZetContext(QAction* a, int nr, bool aan) { a->setEnabled(aan && Beschikbaar(nr)); }
 
 void TCommando::ZetBewaar(bool gewijzigd) { Zet(actie::Bewaar, gewijzigd); }
+
+void TCommando::ZetOngedaan(bool terug, bool vooruit) {
+  Zet(actie::Ongedaan, terug);
+  Zet(actie::Opnieuw, vooruit);
+}
 
 void TCommando::BijBewerkenOpenen() { Zet(actie::DQ, DQToegestaan(ctx_)); }
 

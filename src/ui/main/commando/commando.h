@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <utility>
@@ -25,8 +27,9 @@ inline constexpr int Nieuw = 1, Openen = 2, Rijder = 3, KlasseToevoegen = 5, Bew
                      VerwijderEindstanden = 22, Dagklassement = 23, Snelzoeken = 24,
                      UitgebreidZoeken = 25, AllesSelecteren = 26, SelecteerOneven = 27,
                      SelectieOmkeren = 28, SelectieOpheffen = 29, Sorteren = 30, ClubGegevens = 31,
-                     Weergave = 32, Algemeen = 33, Help = 34, Informatie = 35, DQ = 36, Bewaar = 37;
-inline constexpr int Aantal = 38;
+                     Weergave = 32, Algemeen = 33, Help = 34, Informatie = 35, DQ = 36, Bewaar = 37,
+                     Ongedaan = 38, Opnieuw = 39;
+inline constexpr int Aantal = 40;
 }  // namespace actie
 
 // The command set: actions, menu bar, tool bar, the grid's context menu and the rules
@@ -60,8 +63,18 @@ class TCommando : public QObject {
   void BestandCommandos(bool aan);
   void UitslagCommandos(bool heeftUitslagen);
   void ZetBewaar(bool gewijzigd);
+  void ZetOngedaan(bool terug, bool vooruit);
+  // Whether a command's handler is running.
+  bool Bezig() const { return bezig_ > 0; }
   // A copied rider on the clipboard and a class to paste it into.
   void ZetPlakken(bool aan) { Zet(actie::Plakken, aan); }
+  // The recent files above "&Afsluiten", as the user's settings hold them now.
+  void VernieuwRecent();
+
+ signals:
+  // A command's handler finished (the outermost, when one runs another).
+  void Uitgevoerd(int nr);
+  void RecentGekozen(const QString& naam);
 
  private:
   QAction* Maak(int nr, const QString& tekst, const QString& hint = {},
@@ -85,6 +98,9 @@ class TCommando : public QObject {
   QAction* ctxEindstanden_ = nullptr;
   QAction* ctxDag_ = nullptr;
   bool ctxUitslagen_ = false;
+  int bezig_ = 0;
+  QList<QAction*> recent_;  // the numbered files and their separator
+  QStringList recentNamen_;
 };
 
 }  // namespace kzo

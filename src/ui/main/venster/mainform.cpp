@@ -22,6 +22,7 @@
 #include "ui/main/commando/clubcommando.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/commando/eindstandcommando.h"
+#include "ui/main/commando/ongedaancommando.h"
 #include "ui/main/commando/rijdercommando.h"
 #include "ui/main/commando/uitvoercommando.h"
 #include "ui/main/correctie/aanvulcommando.h"
@@ -122,6 +123,7 @@ void TMainForm::MaakCommandos() {
   (new TZoekCommando(*ctx_, this))->Registreer(c);
   (new TWeergaveCommando(*ctx_, this))->Registreer(c);
   (new TAlgemeenCommando(*ctx_, c, this))->Registreer(c);
+  (new TOngedaanCommando(*ctx_, *grid_, c, this))->Registreer(c);
   c.Registreer(actie::Afsluiten, this, [this] { close(); });
   c.Registreer(actie::AllesSelecteren, this, [this] { Selectie(&TKlasseGrid::AllesSelecteren); });
   c.Registreer(actie::SelecteerOneven, this, [this] { Selectie(&TKlasseGrid::SelecteerOneven); });
