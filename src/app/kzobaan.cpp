@@ -8,6 +8,7 @@
 // and ends; tools/screenshot.sh uses it.
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <QTabBar>
 #include <QTimer>
@@ -91,6 +92,9 @@ int Screenshot(const TOpties& o, const QString& regel) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kzobaan"));
+  // The installed menu entry and icon (packaging/): desktops match the window to them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("kzobaan"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kzobaan")));
   kzo::LaadNederlands(app);
   const QStringList args = QApplication::arguments();
   const TOpties o = LeesOpties(args.mid(1));
