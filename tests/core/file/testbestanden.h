@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bouwer.h"
 #include "core/file/bestand.h"
 #include "core/model/bytestroom.h"
 #include "core/model/competitie.h"
@@ -22,30 +23,15 @@ namespace kzo::test {
 
 inline const TDatumTijd kMaakMoment{2024, 3, 15, 10, 20, 30};
 
-inline void ZetTab(TCompetitie& c, std::unique_ptr<TKlasse> k) {
-  if (c.Tabs.size() == 1 && !c.Tabs[0])
-    c.Tabs[0] = std::move(k);
-  else
-    c.Tabs.push_back(std::move(k));
-}
-
 // A class as the program holds it: riders with fresh identities, results 1..uitslagen as
 // places, result 2 (when there is one) in a series with a date.
 inline TKlasse& VoegKlasseToe(TCompetitie& c, std::string_view naam, int rijders, int uitslagen) {
-  auto k = std::make_unique<TKlasse>(naam, c.Club);
-  k->InfoKlasse.aantaluitslagen = uitslagen;
-  k->SetupSG(c.Club);
-  k->SG.SetRowCount(rijders + 1);
+  TKlasse& k = VoegKlasse(c, naam, uitslagen);
   for (int r = 1; r <= rijders; ++r) {
-    auto rd = std::make_unique<TRijder>();
-    rd->Rijder.IDnum = c.NieuwID();
-    rd->Rijder.Naam.Set(std::string(naam) + " rijder " + std::to_string(r));
-    rd->Rijder.RijNr.Set(std::to_string(100 + r));
-    rd->Rijder.Extra[0].Set("Plaats " + std::to_string(r));
-    for (int u = 1; u <= uitslagen; ++u) rd->Uitslag(u) = static_cast<std::int16_t>((r + u) % 7);
-    k->SG.Rij(r).rijder = std::move(rd);
-    k->SG.Rij(r).marker = " ";
-    k->SG.Rij(r).positie = std::to_string(r);
+    TRijder& rd = VoegRijder(c, k, std::string(naam) + " rijder " + std::to_string(r), {},
+                             std::to_string(100 + r));
+    rd.Rijder.Extra[0].Set("Plaats " + std::to_string(r));
+    for (int u = 1; u <= uitslagen; ++u) rd.Uitslag(u) = static_cast<std::int16_t>((r + u) % 7);
   }
   if (uitslagen >= 2) {
     auto info = NulRecord<TUitslagInfo>();
@@ -53,11 +39,9 @@ inline TKlasse& VoegKlasseToe(TCompetitie& c, std::string_view naam, int rijders
     info.Opmerking.Set("Zandcircuit");
     info.Uitsl[0] = 2;
     info.Uitsl[1] = uitslagen;
-    k->SG.Kolom(k->UitslKolom(2))->SetInfo(info);
+    k.SG.Kolom(k.UitslKolom(2))->SetInfo(info);
   }
-  TKlasse& ref = *k;
-  ZetTab(c, std::move(k));
-  return ref;
+  return k;
 }
 
 // Two classes; with keyed text a DQ record for every result of the first rider of each.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bouwer.h"
 #include "core/model/competitie.h"
 #include "core/scoring/meldlijst.h"
 #include "core/scoring/rekencontext.h"
@@ -25,28 +26,12 @@ struct Wedstrijd {
   }
 
   TKlasse& Klasse(const std::string& naam, int uitslagen) {
-    auto k = std::make_unique<TKlasse>(naam, comp.Club);
-    k->InfoKlasse.aantaluitslagen = uitslagen;
-    k->SetupSG(comp.Club);
-    k->SG.SetRowCount(1);
-    comp.Tabs.push_back(std::move(k));
-    return *comp.Tabs.back();
+    return VoegKlasse(comp, naam, uitslagen);
   }
 
   TRijder& Rijder(TKlasse& k, const std::string& naam, std::initializer_list<int> uitslagen,
                   bool bm = false) {
-    const int r = k.SG.RowCount();
-    k.SG.SetRowCount(r + 1);
-    auto rd = std::make_unique<TRijder>();
-    rd->Rijder.IDnum = comp.NieuwID();
-    rd->Rijder.Naam.Set(naam);
-    int u = 1;
-    for (int v : uitslagen) rd->Uitslag(u++) = static_cast<std::int16_t>(v);
-    if (bm) rd->Rijder.Optie |= 1;
-    k.SG.Rij(r).rijder = std::move(rd);
-    k.SG.Rij(r).marker = " ";
-    k.SG.Rij(r).positie = std::to_string(r);
-    return *k.Rijder(r);
+    return VoegRijder(comp, k, naam, uitslagen, {}, bm);
   }
 
   TRekenContext Ctx(TMeldLijst* m = nullptr) {
@@ -87,14 +72,6 @@ inline std::string Posities(const TKlasse& k) {
     s += k.SG.Rij(r).positie;
   }
   return s;
-}
-
-inline TUitslagInfo Reeks(int van, int tot, bool nietTellend = false) {
-  auto i = NulRecord<TUitslagInfo>();
-  i.Uitsl[0] = van;
-  i.Uitsl[1] = tot;
-  i.Optie = nietTellend ? 1 : 0;
-  return i;
 }
 
 }  // namespace kzo::test
