@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
@@ -392,6 +393,31 @@ TEST_F(HoofdvensterTest, FileWithoutVersionBitAsksBeforeSaving) {
   Comp().MarkeerGewijzigd(1);
   f->Commando().Actie(actie::Bewaren)->trigger();
   EXPECT_EQ(2u, g.vragen.size());
+}
+
+TEST_F(HoofdvensterTest, AWriteProtectedFileOffersSaveAs) {
+  const QString pad = MaakBestand(QStringLiteral("club.kzo"));
+  const QByteArray oud = LeesBytes(pad);
+  Open(pad);
+  ASSERT_TRUE(QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  Comp().Tabs[1]->Rijder(1)->Rijder.Naam.Set("Bewaard");
+  Comp().MarkeerGewijzigd(1);
+  // Declined: nothing written, the work still unsaved.
+  g.antwoorden.push_back(IGebruiker::Antwoord::Nee);
+  f->Commando().Actie(actie::Bewaren)->trigger();
+  ASSERT_EQ(1u, g.vragen.size());
+  EXPECT_TRUE(g.vragen[0].contains(QStringLiteral("Onder een andere naam bewaren?")));
+  EXPECT_TRUE(g.fouten.empty());
+  EXPECT_EQ(oud, LeesBytes(pad));
+  EXPECT_EQ(1, Comp().Gewijzigd());
+  // Accepted: the save dialog, and the work under the new name.
+  g.antwoorden.push_back(IGebruiker::Antwoord::Ja);
+  g.bestanden.push_back(Pad(QStringLiteral("kopie.kzo")));
+  f->Commando().Actie(actie::Bewaren)->trigger();
+  EXPECT_EQ(oud, LeesBytes(pad));
+  EXPECT_TRUE(LeesBytes(Pad(QStringLiteral("kopie.kzo"))).contains("Bewaard"));
+  EXPECT_EQ(S(Pad(QStringLiteral("kopie.kzo"))), Comp().Bestandsnaam);
+  EXPECT_EQ(0, Comp().Gewijzigd());
 }
 
 TEST_F(HoofdvensterTest, SaveAsNameRules) {

@@ -42,6 +42,11 @@ QString TBestandCommando::RecentWegTekst(const QString& naam) {
       .arg(naam);
 }
 
+QString TBestandCommando::SchrijfBeveiligdVraag(const QString& reden) {
+  return QStringLiteral("Het bestand is niet bewaard:\n%1\n\nOnder een andere naam bewaren?")
+      .arg(reden);
+}
+
 void TBestandCommando::OnthoudMap(const QString& bestand) {
   // The next dialog starts in the folder last used.
   ctx_.ZetBeginMap(QFileInfo(bestand).absolutePath());
@@ -145,6 +150,13 @@ bool TBestandCommando::Bewaar(const std::string& naam) {
   const TFout fout = BestandBewaren(ctx_.Competitie(), naam, Lettertype(), ctx_.Klok(),
                                     ctx_.Bestanden(), ctx_.Instellingen());
   ctx_.MeldGewijzigd();
+  if (fout.SchrijfBeveiligd()) {
+    // Nothing is lost when the work can go to a file of another name.
+    if (ctx_.Gebruiker().Vraag(SchrijfBeveiligdVraag(Q(*fout)), IGebruiker::Knoppen::JaNee) ==
+        IGebruiker::Antwoord::Ja)
+      return BewaarAls();
+    return false;
+  }
   if (fout) {
     ctx_.Gebruiker().Fout(QStringLiteral("Het bestand is niet bewaard:\n%1").arg(Q(*fout)));
     return false;

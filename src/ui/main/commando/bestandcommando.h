@@ -40,6 +40,8 @@ class TBestandCommando : public QObject {
   static QString Filter();
   static QString VersieVraag();
   static QString RecentWegTekst(const QString& naam);
+  // After a refusal to replace a write-protected file: "Bewaar als" instead?
+  static QString SchrijfBeveiligdVraag(const QString& reden);
 
  private:
   bool Bewaar(const std::string& naam);
