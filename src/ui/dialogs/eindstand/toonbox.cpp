@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/records/punten.h"
+#include "core/scoring/uitslagen/controle.h"
 #include "ui/widgets/context.h"
 
 namespace kzo {
@@ -193,9 +194,10 @@ void TToonBox::KlikNormaal(const TMeldLijst::TRegel& regel) {
     } else {
       s = !puntenOpslag && puntenWeergave ? PuntenNaarPlaats(club, w) : w;
     }
+    // The value the check read: the stored one, also while standings show working values.
     for (int r = 1; r < k->SG.RowCount(); ++r) {
       const TRijder* rd = k->SG.Rijder(r);
-      if (rd && rd->Uwaarde(d) == s) {
+      if (rd && GecontroleerdeWaarde(*rd, d) == s) {
         row = r;
         break;
       }
