@@ -7,6 +7,7 @@
 #include "core/records/datum.h"
 #include "core/records/getal.h"
 #include "core/records/instellingen.h"
+#include "core/records/opties.h"
 #include "core/records/punten.h"
 #include "core/records/records.h"
 
@@ -194,31 +195,56 @@ TEST(Datum, LeesEnVulDatumAan) {
   EXPECT_EQ(DatumOpslag(TDatum{0, 3, 2026}), "");
 }
 
+// The points table both ways, with the options that change it, over the default table
+// 50, 47, 45, 43, 41, ... (deduction 1).
 TEST(Punten, PlaatsenEnPunten) {
+  struct TGeval {
+    std::int32_t rekOptie;
+    int aftrek;       // -1: the default
+    bool naarPunten;  // PlaatsNaarPunten, else PuntenNaarPlaats
+    int in, uit;
+  };
+  const TGeval gevallen[] = {
+      {0, -1, true, 1, 50},
+      {0, -1, true, 6, 40},
+      {0, -1, true, 7, 39},
+      {0, -1, true, 60, 0},  // beyond the table: nothing left after the deductions
+      {RekMinimaal1Punt, -1, true, 60, 1},
+      {RekMinimaal1Punt, -1, true, 7, 39},
+      {RekMinimaal1Punt, -1, true, 0, 0},
+      {RekMinimaal1Punt, -1, true, -4, 0},
+      {RekMinimaal1Punt, -1, true, -5, 507},  // DQ scores worst
+      {RekMinimaal1Punt | RekDQSchrapbaar, -1, true, -5, 0},
+      {RekMinimaal1Punt | RekDQSchrapbaar, -1, true, -2, -2},
+      {0, -1, false, 47, 2},
+      {0, -1, false, 39, 7},
+      {0, -1, false, 49, -1},  // no place scores 49
+      {0, -1, false, 0, 0},
+      {0, -1, false, -3, -3},
+      // A deduction of 0 from a damaged file is read as 1: no division by zero.
+      {0, 0, true, 9, 41},
+      {0, 0, false, 39, 7},
+      {0, 0, false, 30, 16},
+  };
+  for (const TGeval& g : gevallen) {
+    auto club = NulRecord<TClubInfo>();
+    StandaardClubInfo(club, 0);
+    club.RekOptie |= g.rekOptie;
+    if (g.aftrek >= 0) club.PuntAftrek = static_cast<decltype(club.PuntAftrek)>(g.aftrek);
+    EXPECT_EQ(g.uit, g.naarPunten ? PlaatsNaarPunten(club, g.in) : PuntenNaarPlaats(club, g.in))
+        << (g.naarPunten ? "plaats " : "punten ") << g.in << " optie " << g.rekOptie << " aftrek "
+        << g.aftrek;
+  }
+}
+
+TEST(Punten, ADamagedTableIsNeverReadPastItsEnd) {
   auto club = NulRecord<TClubInfo>();
   StandaardClubInfo(club, 0);
-  EXPECT_EQ(PlaatsNaarPunten(club, 1), 50);
-  EXPECT_EQ(PlaatsNaarPunten(club, 7), 39);
-  EXPECT_EQ(PlaatsNaarPunten(club, 60), 0);
-  club.RekOptie |= 0x20;
-  EXPECT_EQ(PlaatsNaarPunten(club, 60), 1);
-  EXPECT_EQ(PlaatsNaarPunten(club, 0), 0);
-  EXPECT_EQ(PlaatsNaarPunten(club, -4), 0);
-  EXPECT_EQ(PlaatsNaarPunten(club, -5), 507);
-  club.RekOptie |= 0x40;
-  EXPECT_EQ(PlaatsNaarPunten(club, -5), 0);
-  EXPECT_EQ(PlaatsNaarPunten(club, -2), -2);
-
-  EXPECT_EQ(PuntenNaarPlaats(club, 47), 2);
-  EXPECT_EQ(PuntenNaarPlaats(club, 49), -1);
-  EXPECT_EQ(PuntenNaarPlaats(club, 39), 7);
-  EXPECT_EQ(PuntenNaarPlaats(club, 0), 0);
-  // A damaged header: no division by zero, no read past the table.
-  club.PuntAftrek = 0;
-  EXPECT_EQ(PuntenNaarPlaats(club, 39), 7);
   club.punttel[0] = 200;
   EXPECT_GE(PuntenNaarPlaats(club, 1), -1);
+  // An empty table: a finished place still scores its one point.
   club.punttel[0] = 0;
+  club.RekOptie |= RekMinimaal1Punt;
   EXPECT_EQ(PlaatsNaarPunten(club, 3), 1);
 }
 

@@ -14,34 +14,6 @@ using namespace kzo::test;
 
 // ---- places and points ----
 
-TEST(Punten, PlacesBeyondTheTableLoseThePointDeduction) {
-  Wedstrijd w;
-  const TClubInfo& club = w.comp.Club;
-  EXPECT_EQ(PlaatsNaarPunten(club, 7), 39);
-  EXPECT_EQ(PlaatsNaarPunten(club, 60), 0);
-  w.comp.Club.RekOptie |= 0x20;  // "Gefinisht = minimaal 1 punt"
-  EXPECT_EQ(PlaatsNaarPunten(club, 60), 1);
-  EXPECT_EQ(PlaatsNaarPunten(club, 7), 39);
-  EXPECT_EQ(PlaatsNaarPunten(club, 6), 40);
-}
-
-TEST(Punten, PointsBackToPlaces) {
-  Wedstrijd w;
-  const TClubInfo& club = w.comp.Club;
-  EXPECT_EQ(PuntenNaarPlaats(club, 39), 7);
-  EXPECT_EQ(PuntenNaarPlaats(club, 49), -1);
-  EXPECT_EQ(PuntenNaarPlaats(club, 0), 0);
-  EXPECT_EQ(PuntenNaarPlaats(club, 47), 2);
-  EXPECT_EQ(PuntenNaarPlaats(club, -3), -3);
-}
-
-TEST(Punten, DeductionZeroFromADamagedFileDividesByNothing) {
-  Wedstrijd w;
-  w.comp.Club.PuntAftrek = 0;
-  EXPECT_EQ(PlaatsNaarPunten(w.comp.Club, 9), 41);
-  EXPECT_EQ(PuntenNaarPlaats(w.comp.Club, 30), 16);  // read as a deduction of 1
-}
-
 TEST(Punten, WorkingValues) {
   Wedstrijd w(true);
   TClubInfo& club = w.comp.Club;
