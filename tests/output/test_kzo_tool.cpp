@@ -265,9 +265,11 @@ TEST_F(KzoToolTest, ExitStatus) {
   }
   EXPECT_EQ(Tool("--help"), 0);
   for (const char* optie :
-       {"--html", "--classes", "--standing", "--bm", "--no-results", "--no-startnr", "--no-club",
-        "--no-class", "--no-totals", "--info", "--swap-names", "--zero-empty", "--selected",
-        "--empty", "--joined", "--separator", "resave", "info"})
+       {"--html",           "--classes",    "--standing", "--bm",        "--no-results",
+        "--no-startnr",     "--no-club",    "--no-class", "--no-totals", "--info",
+        "--swap-names",     "--zero-empty", "--selected", "--empty",     "--joined",
+        "--separator",      "resave",       "info",       "results",     "--replace",
+        "--ignore-unknown", "--get"})
     EXPECT_NE(Uit().find(optie), std::string::npos) << optie;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,6 +91,28 @@ TEST_F(SnelUitTest, OrderBecomesANewColumn) {
             "2\x04"
             "1\x04");
   EXPECT_TRUE(Comp().IsGewijzigd());
+}
+
+// An order pasted from a spreadsheet or a timing program: CR LF line ends, tabs between
+// the fields of a new rider.
+TEST_F(SnelUitTest, APastedOrderWithTabsAndCrLf) {
+  TKlasse& k = K(0);
+  const int rijen = k.SG.RowCount();
+  Snel([&](TSnelUit& d) {
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("103\r\n101dnf\r\n999\tNieuw, Piet\tZand\r\n102\r\n"));
+    d.Memo1->setFocus();
+    d.Memo1->paste();
+    return TScriptGebruiker::Ok(d);
+  });
+  EXPECT_TRUE(g.meldingen.empty());
+  ASSERT_EQ(k.NR_Uit(), 4);
+  EXPECT_EQ(Nr("103").Uitslag(4), 1);
+  EXPECT_EQ(Nr("101").Uitslag(4), UitDnf);
+  EXPECT_EQ(Nr("999").Uitslag(4), 2);
+  EXPECT_EQ(Nr("102").Uitslag(4), 3);
+  ASSERT_EQ(k.SG.RowCount(), rijen + 1);
+  EXPECT_EQ(Nr("999").Rijder.Naam.Get(), "Nieuw, Piet");
 }
 
 TEST_F(SnelUitTest, TakenBackAndEnteredAgainGivesTheSameColumn) {
