@@ -4,52 +4,22 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "core/records/instellingen.h"
 #include "output/print/printobject.h"
+#include "pdflezen.h"
 
 namespace kzo {
 namespace {
 
-constexpr double kPuntPerMM = 72.0 / 25.4;
-
-struct TWoord {
-  QString tekst;
-  double xMin, yMin, xMax, yMax;
-};
-
-QString Uitvoer(const QString& programma, const QStringList& args) {
-  QProcess p;
-  p.start(programma, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The words of one page with their boxes in points from the top-left corner.
-std::vector<TWoord> Woorden(const QString& pdf, int pagina) {
-  const QString html = Uitvoer("pdftotext", {"-bbox", "-f", QString::number(pagina), "-l",
-                                             QString::number(pagina), pdf, "-"});
-  static const QRegularExpression re(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  std::vector<TWoord> w;
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    w.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                 m.captured(3).toDouble(), m.captured(4).toDouble()});
-  }
-  return w;
-}
-
-const TWoord* Zoek(const std::vector<TWoord>& w, const QString& tekst) {
-  for (const auto& x : w)
-    if (x.tekst == tekst) return &x;
-  return nullptr;
-}
+using test::kPuntPerMM;
+using test::TWoord;
+using test::Uitvoer;
+using test::Woorden;
+using test::Zoek;
 
 class PrintObjectTest : public ::testing::Test {
  protected:
@@ -58,10 +28,7 @@ class PrintObjectTest : public ::testing::Test {
     pdf_ = map_.filePath("lijst.pdf");
     printer_ = MaakPdfPrinter(pdf_);
   }
-  bool HeeftPoppler() const {
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
-           !QStandardPaths::findExecutable("pdfinfo").isEmpty();
-  }
+  bool HeeftPoppler() const { return test::HeeftPoppler(); }
 
   QTemporaryDir map_;
   QString pdf_;
