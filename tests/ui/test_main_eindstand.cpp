@@ -131,7 +131,8 @@ TEST_F(EindstandTest, HeaderSortAgreesWithTheStandingsRun) {
   comp.Tabs.clear();
   // Net totals differ only when result 4 does not count.
   TKlasse& k = VoegKlasse(comp, "MX1", 6, 4, [](int r, int u) { return u == 4 ? 40 + r : 30 - r; });
-  comp.Club.AlgOptie = AlgNaamAlsGetypt;  // points stored and shown
+  // Points stored and shown (no places bit); names shown as typed.
+  comp.Club.AlgOptie = AlgNaamAlsGetypt;
   Ctx().MeldCompetitieVervangen();
   auto volgorde = [&] {
     std::string s;
