@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTest>
 
 #include "core/scoring/eindstand.h"
 #include "test_main_opzet.h"
@@ -244,6 +245,24 @@ TEST_F(KolommenTest, TheRangeSpinsStayOrdered) {
     d.TmBox->setChecked(false);
     d.EersteSpin->setValue(4);
     EXPECT_EQ(4, d.LaatsteSpin->value());  // "&t/m :" still enabled, 2 < 4: follows
+    return QDialog::Rejected;
+  });
+  Trigger(actie::UitslagenWissen);
+}
+
+// A number typed digit by digit counts once it is complete: "13" in "&t/m :" after 11 is
+// not first a 1 that pulls the first spin back.
+TEST_F(KolommenTest, ATypedRangeEndWaitsForTheWholeNumber) {
+  f->TabControl1()->setCurrentIndex(1);
+  g.Bij<TWisUitslag>([](TWisUitslag& d) {
+    d.TmBox->setChecked(true);
+    d.EersteSpin->setValue(11);
+    d.LaatsteSpin->selectAll();
+    QTest::keyClicks(d.LaatsteSpin, QStringLiteral("13"));
+    EXPECT_EQ(11, d.EersteSpin->value());
+    QTest::keyClick(d.LaatsteSpin, Qt::Key_Return);
+    EXPECT_EQ(11, d.EersteSpin->value());
+    EXPECT_EQ(13, d.LaatsteSpin->value());
     return QDialog::Rejected;
   });
   Trigger(actie::UitslagenWissen);

@@ -28,6 +28,8 @@ TVraagUitslag::TVraagUitslag(TContext& ctx, QWidget* ouder)
   SpinEdit2 = new QSpinBox;
   for (QSpinBox* s : {SpinEdit1, SpinEdit2}) {
     s->setRange(1, 500);
+    // A number being typed ("1" on the way to "13") must not move the other spin.
+    s->setKeyboardTracking(false);
     s->setValue(1);
   }
   Label1->setBuddy(SpinEdit1);

@@ -28,7 +28,11 @@ TDagKL1::TDagKL1(TCompetitie& comp, IGebruiker& gebruiker, TDagUitKeuze& uitvoer
   auto* raster = new QGridLayout(groep);
   SpinEdit1 = new QSpinBox;
   SpinEdit2 = new QSpinBox;
-  for (QSpinBox* s : {SpinEdit1, SpinEdit2}) s->setRange(1, 500);
+  for (QSpinBox* s : {SpinEdit1, SpinEdit2}) {
+    s->setRange(1, 500);
+    // A number being typed ("1" on the way to "13") must not move the other spin.
+    s->setKeyboardTracking(false);
+  }
   auto* label1 = new QLabel(T("&Uitslag"));
   label1->setBuddy(SpinEdit1);
   auto* label2 = new QLabel(T("&t/m"));

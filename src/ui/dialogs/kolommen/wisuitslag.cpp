@@ -49,6 +49,8 @@ TWisUitslag::TWisUitslag(TCompetitie& comp, IGebruiker& gebruiker, QWidget* oude
   LaatsteSpin = new QSpinBox;
   LaatsteSpin->setRange(1, 500);
   LaatsteSpin->setValue(1);
+  // A number being typed ("1" on the way to "13") must not move the other spin.
+  for (QSpinBox* s : {EersteSpin, LaatsteSpin}) s->setKeyboardTracking(false);
   wisLayout->addWidget(AlleUitslagen, 0, 0, 1, 4);
   wisLayout->addWidget(UitslagKolom, 1, 0);
   wisLayout->addWidget(EersteSpin, 1, 1);

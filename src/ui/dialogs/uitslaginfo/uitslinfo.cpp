@@ -29,6 +29,8 @@ QSpinBox* MaakSpin() {
   auto* s = new QSpinBox;
   s->setRange(1, 500);
   s->setValue(1);
+  // A number being typed ("1" on the way to "13") must not move the other spin.
+  s->setKeyboardTracking(false);
   return s;
 }
 
