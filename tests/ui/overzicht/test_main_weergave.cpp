@@ -129,8 +129,9 @@ TEST_F(WeergaveTest, AFontStaysAfterCancelAndAColourIsKeptOnOk) {
   const TColor kleur = Comp().Club.KolKleur1;
   g.lettertypen.push_back(QFont(QStringLiteral("DejaVu Serif"), 14));
   g.kleuren.push_back(QColor(255, 0, 0));
-  Weergave([](Tweergave& d) {
+  Weergave([this](Tweergave& d) {
     d.Lettertype->click();
+    EXPECT_EQ(14, Grid().font().pointSize());  // at once, before the dialog closes
     d.Panelen[0]->click();
     EXPECT_EQ(0x0000FFu, d.PaneelKleur(0));
     return static_cast<int>(QDialog::Rejected);

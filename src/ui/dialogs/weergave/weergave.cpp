@@ -218,6 +218,7 @@ void Tweergave::KiesLettertype() {
   if (!f) return;
   ZetLettertype(comp_, NaarLetter(*f, oud));
   herteken_ = true;
+  emit LettertypeGekozen();
 }
 
 void Tweergave::KiesKleur(int i) {

@@ -41,6 +41,11 @@ class Tweergave : public TDialoog {
   // The colour a panel shows: 0 first column, 1 second column, 2 discarded results.
   TColor PaneelKleur(int i) const { return kleuren_[static_cast<std::size_t>(i)]; }
 
+ signals:
+  // A font was picked: it is in every class already, the grid behind may show it now.
+  void LettertypeGekozen();
+
+ public:
   QTabWidget* Paginas = nullptr;
   // Page "Alge&meen".
   QRadioButton* Punten = nullptr;          // "&Punten"

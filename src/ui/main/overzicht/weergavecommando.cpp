@@ -25,6 +25,9 @@ void TWeergaveCommando::Weergave() {
   TCompetitie& comp = ctx_.Competitie();
   const bool punten = InvoerAlsPunten(comp.Club);
   Tweergave d(comp, ctx_.Gebruiker(), ctx_.Venster());
+  // The font shows at once, behind the open dialog.
+  connect(&d, &Tweergave::LettertypeGekozen, this,
+          [this, &comp] { ctx_.KiesKlasse(comp.ActieveTab); });
   if (ctx_.Open(d)) ctx_.MeldGewijzigd();
   // Switching to the class again lays out the grid and sets the input-mode panel.
   if (d.Herteken() || punten != InvoerAlsPunten(comp.Club))
