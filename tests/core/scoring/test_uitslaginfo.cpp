@@ -50,6 +50,10 @@ TEST(InfoDatum, FieldToStoredAndBack) {
       {"-3-2025", "", "no day, and neither month nor year is the current one"},
       {"", "", ""},
       {"  -  -    ", "", "an emptied field"},
+      {"12042027", "20270412", "the digits alone, as a masked field takes them"},
+      {"120419", "20190412", "the digits alone, two-digit year"},
+      {"1204", "20260412", "the digits alone, no year"},
+      {"120", "20261212", "digits filled in from the left: day 12, month 0"},
   };
   for (const Geval& g : gevallen)
     EXPECT_EQ(InfoDatumOpslag(g.getypt, klok), g.opgeslagen) << g.getypt << " " << g.waarom;

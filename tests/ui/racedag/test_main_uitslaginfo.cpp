@@ -127,6 +127,19 @@ TEST_F(InfoTest, OutsideASeriesAnEmptyFormForTheResult) {
   }
 }
 
+// Typed without dashes, as into a masked field: the digits are day, month and year.
+TEST_F(InfoTest, ADateTypedAsDigitsAlone) {
+  Informatie(Kol(2), [](TUitslInfo& d) {
+    QTest::keyClicks(d.DatumEdit, QStringLiteral("12042027"));
+    EXPECT_EQ(QStringLiteral("12042027"), d.DatumEdit->text());
+    d.DatumVerlaten();
+    EXPECT_EQ(QStringLiteral("12- 4-2027"), d.DatumEdit->text());
+    return TScriptGebruiker::Ok(d);
+  });
+  ASSERT_NE(nullptr, InfoOp(0, 2));
+  EXPECT_EQ("20270412", InfoOp(0, 2)->Datum.Get());
+}
+
 TEST_F(InfoTest, DateAndRemarkGivenAndReadBack) {
   Informatie(Kol(2), [](TUitslInfo& d) {
     d.SpinLaatste->setValue(3);

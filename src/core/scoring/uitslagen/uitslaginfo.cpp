@@ -45,6 +45,15 @@ void WisOverlappendeReeksen(TKlasse& k, int kolom) {
 }  // namespace
 
 std::string InfoDatumOpslag(std::string_view tekst, const TKlok& klok) {
+  // Digits only, as a masked field takes them: two for the day, two for the month, the
+  // rest for the year.
+  std::string delen;
+  const bool cijfers = tekst.size() > 2 && tekst.find_first_not_of("0123456789") == tekst.npos;
+  if (cijfers) {
+    delen = std::string(tekst.substr(0, 2)) + '-' + std::string(tekst.substr(2, 2));
+    if (tekst.size() > 4) delen += '-' + std::string(tekst.substr(4));
+    tekst = delen;
+  }
   TDatum d = LeesDatum(tekst, 0);
   VulDatumAan(0, d, klok);
   return DatumOpslag(d);

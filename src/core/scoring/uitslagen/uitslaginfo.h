@@ -18,8 +18,9 @@ namespace kzo {
 
 enum class TInfoAntwoord { Ja, Nee, Annuleren };
 
-// The date field as typed (day-month-year, "-" between the parts) in its stored form:
-// missing parts completed from today, empty unless day, month and year are positive.
+// The date field as typed (day-month-year, "-" between the parts, or the digits alone as
+// ddmm, ddmmyy or ddmmyyyy) in its stored form: missing parts completed from today, empty
+// unless day, month and year are positive.
 std::string InfoDatumOpslag(std::string_view tekst, const TKlok& klok);
 // A stored date as the date field shows it: day-month-year with the year.
 std::string InfoDatumTekst(std::string_view opgeslagen);

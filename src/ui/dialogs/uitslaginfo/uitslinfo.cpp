@@ -79,9 +79,11 @@ TUitslInfo::TUitslInfo(TContext& ctx, QWidget* ouder)
   DatumEdit = new QLineEdit;
   DatumEdit->setToolTip(T("dag-maand-jaar"));
   DatumEdit->setMaxLength(10);
-  // Day, month and year as the date is read: "-" between the parts.
+  // Day, month and year as the date is read: "-" between the parts, or the digits alone
+  // ("12042027") as a masked date field takes them.
   DatumEdit->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9 ]{0,2}(-[0-9 ]{0,2}(-[0-9 ]{0,4})?)?")), DatumEdit));
+      QRegularExpression(QStringLiteral("[0-9]{0,8}|[0-9 ]{0,2}(-[0-9 ]{0,2}(-[0-9 ]{0,4})?)?")),
+      DatumEdit));
   DatumEdit->setMaximumWidth(
       DatumEdit->fontMetrics().horizontalAdvance(QStringLiteral("88-88-8888")) + 16);
   auto* datumLabel = new QLabel(T("&Datum :"));
