@@ -12,6 +12,7 @@
 
 #include "core/file/gebruikersinstellingen.h"
 #include "test_main_opzet.h"
+#include "ui/dialogs/hulp/hulpvenster.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/main/venster/opstart.h"
@@ -530,14 +531,17 @@ TEST_F(HoofdvensterTest, HelpGoesToItsContextOrSaysNoneIsInstalled) {
   ASSERT_TRUE(SchrijfBytes(Pad(QStringLiteral("hulp/1.html")), {'x'}));
   ASSERT_TRUE(SchrijfBytes(Pad(QStringLiteral("hulp/index.html")), {'x'}));
   f->Commando().Actie(actie::Help)->trigger();
-  ASSERT_EQ(1u, g.links.size());
+  auto* hulp = f->findChild<THulpVenster*>();
+  ASSERT_NE(nullptr, hulp);
+  EXPECT_TRUE(hulp->isVisible());
   EXPECT_EQ(QUrl::fromLocalFile(QFileInfo(Pad(QStringLiteral("hulp/1.html"))).absoluteFilePath()),
-            g.links.back());
+            hulp->Pagina());
   // With a competition open the context is 10; without its page, the help's index.
   Open(MaakBestand(QStringLiteral("club.kzo")));
   f->Commando().Actie(actie::Help)->trigger();
-  EXPECT_TRUE(g.links.back().toLocalFile().endsWith(QStringLiteral("hulp/index.html")));
+  EXPECT_TRUE(hulp->Pagina().toLocalFile().endsWith(QStringLiteral("hulp/index.html")));
   EXPECT_EQ(1u, g.informatie.size());
+  EXPECT_TRUE(g.links.empty());
 }
 
 TEST_F(HoofdvensterTest, MessagesWithAForeignStampAreIgnored) {

@@ -373,7 +373,7 @@ void TMainForm::Hulp(int context) {
   // The help folder that was set, else the program's own folder (not the working folder).
   ToonHulp(context,
            Q(ProgrammaMap(ctx_->Instellingen(), S(QCoreApplication::applicationDirPath()))),
-           ctx_->Gebruiker());
+           ctx_->Gebruiker(), this);
 }
 
 }  // namespace kzo
