@@ -38,6 +38,25 @@ TEST_F(GridTest, TypingANameOnAnEmptyCellStoresItAndMovesRight) {
   EXPECT_EQ(kg->Grid()->Col(), 2);
 }
 
+// Tab stores and moves to the next field in the grid, so the start number typed next lands
+// there; Shift+Tab goes back.
+TEST_F(GridTest, TabStoresAndTheNextFieldIsTypedInTheGrid) {
+  Vul({""});
+  Toon();
+  Ga(2, 1);
+  Toets('T');
+  QTest::keyClicks(kg->Editor(), "im");
+  EditToets(Qt::Key_Tab);
+  EXPECT_FALSE(kg->Bewerkt());
+  EXPECT_EQ(Rijder(1).Rijder.Naam.Get(), "Tim");
+  EXPECT_EQ(kg->Grid()->Col(), 3);
+  Toets('1');
+  QTest::keyClicks(kg->Editor(), "01");
+  EditToets(Qt::Key_Backtab);
+  EXPECT_EQ(Rijder(1).Rijder.RijNr.Get(), "101");
+  EXPECT_EQ(kg->Grid()->Col(), 2);
+}
+
 TEST_F(GridTest, DuplicateNameIsReportedButKept) {
   Vul({"Anna", "Bert", "", ""});
   Toon();

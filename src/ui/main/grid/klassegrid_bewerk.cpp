@@ -186,6 +186,21 @@ bool TKlasseGrid::Edit1KeyPress(QKeyEvent* e) {
       }
       return true;
     }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      // As in a spreadsheet: stored, and the next field is typed into the grid. Leaving the
+      // grid for the tab bar would swallow the next value without a word.
+      const bool terug = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+      Edit1Exit(TAanleiding::Hoofdvenster);
+      if (colMode_ == 0) {
+        const int c = grid_->Col(), r = grid_->Row();
+        if (!terug && c < grid_->ColCount() - 1)
+          NaarCel(c + 1, r);
+        else if (terug && c > grid_->FixedCols())
+          NaarCel(c - 1, r);
+      }
+      return true;
+    }
     case Qt::Key_Escape:
       Edit1->setModified(false);
       Edit1Exit(TAanleiding::Hoofdvenster);
