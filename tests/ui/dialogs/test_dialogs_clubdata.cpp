@@ -81,6 +81,7 @@ TEST(ClubData, LoadShowsTheHeader) {
   TClubData d(o.env.ctx);
   d.Laden();
   EXPECT_EQ(QStringLiteral("MX Club"), d.EditCN->text());
+  EXPECT_EQ(d.EditCN, d.focusWidget());  // typing starts in the club name
   ASSERT_EQ(3, d.ListBox1->count());
   EXPECT_EQ(QStringLiteral("C"), d.ListBox1->item(2)->text());
   EXPECT_EQ(3, o.comp.Tabs[2]->indexnr);

@@ -317,6 +317,8 @@ void TClubData::Laden() {
   tempWrn_ = club.RekWarn;
 
   EditCN->setText(Q(club.Clubnaam.Get()));
+  // Typing starts in the club name, not on a button that a space would press.
+  EditCN->setFocus();
   {
     const QSignalBlocker stil(ListBox1);
     ListBox1->clear();
