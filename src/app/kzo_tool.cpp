@@ -1,6 +1,7 @@
 // kzo-tool: publishes standings from scripts, without the window.
 //
 //   kzo-tool export [options] COMPETITION.kzo OUTPUT
+//   kzo-tool print COMPETITION.kzo OUT.pdf [--classes …] [--standing …] [--bm …]
 //   kzo-tool resave IN.kzo OUT.kzo
 //   kzo-tool info IN.kzo
 //   kzo-tool results COMPETITION.kzo --class K [--replace N] [--ignore-unknown] ORDER [OUT.kzo]
@@ -9,6 +10,8 @@
 // Exit status: 0 done, 1 the competition cannot be read, 2 wrong usage, 3 the output
 // cannot be written, 4 the quick results entry refused the order.
 
+#include <QGuiApplication>
+#include <QPrinter>
 #include <algorithm>
 #include <clocale>
 #include <cstdint>
@@ -24,6 +27,7 @@
 #include "core/scoring/eindstand.h"
 #include "core/scoring/meldlijst.h"
 #include "core/scoring/uitslagen/sneluit.h"
+#include "output/print/afdrukrun.h"
 #include "output/tekstuitvoer.h"
 #include "platform/qtbestandsopslag.h"
 
@@ -35,6 +39,8 @@ enum TStatus { Klaar = 0, NietGelezen = 1, VerkeerdGebruik = 2, NietGeschreven =
 constexpr const char* kGebruik =
     "Gebruik:\n"
     "  kzo-tool export [opties] COMPETITIE.kzo UITVOER   (UITVOER \"-\" = standaarduitvoer)\n"
+    "  kzo-tool print COMPETITIE.kzo UIT.pdf [--classes …] [--standing …] [--bm …]\n"
+    "                                                    de lijsten als PDF, zoals geprint\n"
     "  kzo-tool resave IN.kzo UIT.kzo                    opnieuw bewaren in het huidige formaat\n"
     "  kzo-tool info IN.kzo                              versie, club en klassen\n"
     "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown]\n"
@@ -68,6 +74,11 @@ constexpr const char* kHulp =
     "                             standaard tab)\n"
     "\n"
     "Met --standing gaat elke onopgeloste gelijke stand als regel naar standaardfout.\n"
+    "\n"
+    "print legt de gekozen klassen op A4 op met de printinstellingen uit het bestand (zoals\n"
+    "\"Printeen …\" met die instellingen doet; liggend wanneer daar niet \"Staand\" gekozen\n"
+    "is), schrijft UIT.pdf en zet het aantal pagina's op standaarduitvoer. --classes,\n"
+    "--standing en --bm betekenen hetzelfde als bij export. Er is geen scherm nodig.\n"
     "\n"
     "results doet wat \"Snel uitslagen toevoegen\" met \"&Ok\" doet in klasse K (tabnummer)\n"
     "en bewaart dan zoals \"Bewaren\" (met .BAK), in COMPETITIE.kzo of in UIT.kzo:\n"
@@ -137,7 +148,8 @@ bool IsScheiding(const std::string& w) {
 }
 
 // Reads the arguments of "export"; an empty text means they are fine.
-std::string LeesExportArgumenten(const std::vector<std::string>& args, TExportOpdracht& op) {
+std::string LeesExportArgumenten(const std::vector<std::string>& args, TExportOpdracht& op,
+                                 const char* vrijeTekst = "export verwacht COMPETITIE en UITVOER") {
   std::vector<std::string> vrij;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -184,7 +196,7 @@ std::string LeesExportArgumenten(const std::vector<std::string>& args, TExportOp
       vrij.push_back(a);
     }
   }
-  if (vrij.size() != 2) return "export verwacht COMPETITIE en UITVOER";
+  if (vrij.size() != 2) return vrijeTekst;
   if (op.html && (op.samen || op.scheiding)) return "--joined en --separator horen bij tekst";
   op.invoer = vrij[0];
   op.uitvoer = vrij[1];
@@ -329,6 +341,62 @@ int Export(const std::vector<std::string>& args) {
   // The total choices follow the columns the standings just made, as in the dialog.
   const TTekstUitOpties o = Opties(op, comp);
   return Schrijf(op.uitvoer, comp, o, decimaal);
+}
+
+// Reads the arguments of "print": those of export that mean something on paper.
+std::string LeesPrintArgumenten(const std::vector<std::string>& args, TExportOpdracht& op) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--classes" || a == "--standing" || a == "--bm")
+      ++i;
+    else if (a.size() > 1 && a[0] == '-')
+      return "onbekende optie " + a + " bij print";
+  }
+  return LeesExportArgumenten(args, op, "print verwacht COMPETITIE en UIT.pdf");
+}
+
+int Print(int argc, char** argv, const std::vector<std::string>& args) {
+  TExportOpdracht op;
+  if (std::string fout = LeesPrintArgumenten(args, op); !fout.empty()) return Gebruiksfout(fout);
+  const char decimaal = Decimaal();
+  TCompetitie comp;
+  if (!Laad(op.invoer, comp)) return NietGelezen;
+  if (op.klassen != "all" && op.klassen != "current" && !TabLijst(op.klassen, comp))
+    return Gebruiksfout("--classes: geen klasse " + op.klassen);
+  if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
+
+  // Fonts and the PDF writer need a GUI application; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The tool says in its own words what went wrong; Qt's notes would only add English noise.
+  qInstallMessageHandler([](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
+    if (soort == QtFatalMsg)
+      std::fprintf(stderr, "kzo-tool: %s\n", tekst.toLocal8Bit().constData());
+  });
+  QGuiApplication app(argc, argv);
+
+  // As the print dialog opens with the stored settings, the total columns following the
+  // standings just computed.
+  TLijstKeuze keuze = LijstKeuzeBijOpenen(comp);
+  keuze.Decimaal = decimaal;
+  keuze.Klassen.clear();
+  if (op.klassen == "all") {
+    for (int t = 0; t < static_cast<int>(comp.Tabs.size()); ++t) keuze.Klassen.push_back(t);
+  } else if (op.klassen == "current") {
+    keuze.Klassen.push_back(0);
+  } else {
+    keuze.Klassen = *TabLijst(op.klassen, comp);
+  }
+  const QString uit = QString::fromStdString(op.uitvoer);
+  auto pdf = MaakPdfPrinter(uit);
+  if ((comp.Instellingen.OptieB & PrBStaand) == 0) pdf->setPageOrientation(QPageLayout::Landscape);
+  TInstellingen inst = comp.Instellingen;  // the file is not written
+  const TAfdrukUitkomst u = AfdrukRun(*pdf, comp, inst, keuze);
+  if (!u.Klaar()) {
+    Meld(u.Fout.isEmpty() ? op.uitvoer + ": er is niets te printen" : u.Fout.toStdString());
+    return NietGeschreven;
+  }
+  if (!u.Waarschuwing.isEmpty()) Meld("lijst is te breed met gekozen lettergrootte");
+  return StandaardUitvoerKlaar(NaarStandaardUitvoer(std::to_string(u.Paginas) + "\n"));
 }
 
 int Resave(const std::vector<std::string>& args) {
@@ -499,6 +567,7 @@ int Hoofd(int argc, char** argv) {
     return Klaar;
   }
   if (opdracht == "export") return Export(args);
+  if (opdracht == "print") return Print(argc, argv, args);
   if (opdracht == "resave") return Resave(args);
   if (opdracht == "info") return Info(args);
   if (opdracht == "results") return Results(args);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -242,9 +243,8 @@ TEST_F(HoofdvensterTest, CommandsFollowTheOpenCompetition) {
   for (int nr : {actie::Bewaren, actie::BewaarAls, actie::RijderToevoegen, actie::SnelUitslagen,
                  actie::RijderVerwijderen, actie::KlasseToevoegen, actie::Dagklassement})
     EXPECT_TRUE(aan(nr)) << nr;
-  // Switched on by the rules, but printing is not there yet.
   EXPECT_TRUE(c.Regel(actie::Printen));
-  EXPECT_FALSE(aan(actie::Printen));
+  EXPECT_TRUE(aan(actie::Printen));
   EXPECT_FALSE(aan(actie::Plakken));
 
   // "&Bewaar" follows the modified flag.
@@ -282,9 +282,12 @@ TEST_F(HoofdvensterTest, RulesEvaluatedWhenMenusOpen) {
   emit c.Menu(TCommando::MenuBewerken)->aboutToShow();
   EXPECT_TRUE(c.Regel(actie::DQ));
   EXPECT_TRUE(c.Actie(actie::DQ)->isEnabled());
-  // A command without a handler stays off, whoever switches it on.
-  c.Actie(actie::Printen)->setEnabled(true);
-  EXPECT_FALSE(c.Actie(actie::Printen)->isEnabled());
+  // A command without a handler stays off, whoever switches it on (every command of the
+  // window has one, so a command set of its own).
+  QMainWindow los;
+  TCommando leeg(los, Ctx());
+  leeg.Actie(actie::Printen)->setEnabled(true);
+  EXPECT_FALSE(leeg.Actie(actie::Printen)->isEnabled());
 }
 
 TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {

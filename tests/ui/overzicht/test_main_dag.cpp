@@ -9,11 +9,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
+#include "output/print/printobject.h"
 #include "test_main_opzet.h"
+#include "ui/dialogs/afdruk/prnpreview.h"
 #include "ui/dialogs/dag/dagkl1.h"
 #include "ui/dialogs/dag/dagkl2.h"
 #include "ui/dialogs/dag/daguit.h"
@@ -179,11 +185,14 @@ TEST_F(DagTest, ExportToClipboardAndFiles) {
     g.Bij<TDagUit>([](TDagUit& u) {
       EXPECT_EQ(QStringLiteral("Dagklassement exporteren"), u.windowTitle());
       EXPECT_EQ(340, u.HelpContext());
-      EXPECT_FALSE(u.Printer->isEnabled());
-      EXPECT_TRUE(u.Klembord->isChecked());
+      EXPECT_TRUE(u.Printer->isChecked());
+      EXPECT_TRUE(u.Lettertype->isEnabled());
       EXPECT_TRUE(u.Startnummer->isChecked());
       EXPECT_FALSE(u.Extra->isEnabled());  // no extra field shows
+      u.Klembord->setChecked(true);
       EXPECT_FALSE(u.Lettertype->isEnabled());
+      EXPECT_FALSE(u.FontAuto->isEnabled());
+      EXPECT_FALSE(u.PrinterKnop->isEnabled());
       u.Vervang->setChecked(true);
       return TScriptGebruiker::Ok(u);
     });
@@ -220,6 +229,67 @@ TEST_F(DagTest, ExportToClipboardAndFiles) {
   const QByteArray tekst = LeesBytes(Pad(QStringLiteral("dag.txt")));
   EXPECT_TRUE(tekst.startsWith(" - MX1\r\nPL\tNaam\tStartnr\t3\t4\t5\tTotaa\tVervang\r\n"));
   EXPECT_TRUE(g.fouten.empty());
+  EXPECT_EQ(0, TmPRegels());
+}
+
+TEST_F(DagTest, PrinterThroughThePreview) {
+  const QString pdf = Pad(QStringLiteral("dag.pdf"));
+  const QByteArray vooraf(reinterpret_cast<const char*>(&Comp().Instellingen),
+                          sizeof(TInstellingen));
+  NaarUitslag(4);
+  g.BijOk();
+  int paginas = 0;
+  g.Bij<TDagKL2>([&](TDagKL2& d) {
+    g.Bij<TDagUit>([&](TDagUit& u) {
+      EXPECT_TRUE(u.Printer->isChecked());
+      EXPECT_TRUE(u.FontAuto->isEnabled());
+      EXPECT_TRUE(u.PrinterKnop->isEnabled());
+      g.Bij<QPrintDialog>([](QPrintDialog& p) {
+        EXPECT_EQ(QStringLiteral("Printer instelling"), p.windowTitle());
+        return static_cast<int>(QDialog::Rejected);
+      });
+      u.PrinterKnop->click();
+      g.lettertypen.push_back(QFont(QStringLiteral("DejaVu Serif"), 13));
+      u.Lettertype->click();
+      u.Vervang->setChecked(true);
+      u.ZetPrinter(MaakPdfPrinter(pdf));
+      g.Bij<TPrnPreview>([&](TPrnPreview& v) {
+        ++paginas;
+        EXPECT_EQ(QStringLiteral("1/1"), v.Label1->text());
+        v.Afdrukken->click();
+        return v.result();
+      });
+      return TScriptGebruiker::Ok(u);
+    });
+    d.Exporteren();
+    // The printer, the font and the destination are remembered for the next time.
+    g.Bij<TDagUit>([](TDagUit& u) {
+      EXPECT_TRUE(u.Printer->isChecked());
+      EXPECT_TRUE(u.Vervang->isChecked());
+      EXPECT_EQ(QStringLiteral("DejaVu Serif"), u.Letter().family());
+      EXPECT_EQ(13, u.Letter().pointSize());
+      EXPECT_EQ(QPrinter::PdfFormat, u.AfdrukPrinter().outputFormat());
+      return static_cast<int>(QDialog::Rejected);
+    });
+    d.Exporteren();
+    return static_cast<int>(QDialog::Rejected);
+  });
+  Trigger(actie::Dagklassement);
+  EXPECT_EQ(1, paginas);
+  EXPECT_TRUE(g.fouten.empty());
+  EXPECT_TRUE(LeesBytes(pdf).startsWith("%PDF"));
+  QProcess tekst;
+  tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  if (tekst.waitForFinished(30000)) {
+    const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral(R"(Dagklassement\s+- MX1)"))))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Vervang")));
+  }
+  // The print settings of the run are gone again; nothing changed.
+  EXPECT_EQ(vooraf,
+            QByteArray(reinterpret_cast<const char*>(&Comp().Instellingen), sizeof(TInstellingen)));
+  EXPECT_EQ(0, Comp().Gewijzigd());
   EXPECT_EQ(0, TmPRegels());
 }
 

@@ -6,12 +6,17 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "output/print/dagafdruk.h"
+#include "ui/dialogs/afdruk/prnpreview.h"
 #include "ui/dialogs/uitvoer/uitvoerbestand.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/stringgrid_kleur.h"
 
 namespace kzo {
 
@@ -34,8 +39,6 @@ TDagUit::TDagUit(TCompetitie& comp, const TDagKlassement& dag, IGebruiker& gebru
     naarLayout->addWidget(k);
     connect(k, &QRadioButton::toggled, this, &TDagUit::Inschakelen);
   }
-  // Printing comes with the print engine.
-  Printer->setEnabled(false);
 
   auto* gegevens = new QGroupBox(T("Gegevens uitvoeren inclusief :"));
   auto* gegevensLayout = new QVBoxLayout(gegevens);
@@ -56,6 +59,8 @@ TDagUit::TDagUit(TCompetitie& comp, const TDagKlassement& dag, IGebruiker& gebru
   printLayout->addWidget(FontAuto);
   printLayout->addWidget(Lettertype);
   printLayout->addWidget(PrinterKnop);
+  connect(Lettertype, &QPushButton::clicked, this, &TDagUit::KiesLetter);
+  connect(PrinterKnop, &QPushButton::clicked, this, &TDagUit::PrinterInstellen);
 
   auto* links = new QVBoxLayout;
   links->addWidget(naar);
@@ -71,9 +76,33 @@ TDagUit::TDagUit(TCompetitie& comp, const TDagKlassement& dag, IGebruiker& gebru
 void TDagUit::Laden() {
   const TDagUitKeuze k = onthouden_.Aanwezig ? onthouden_ : TDagUitKeuze{};
   const bool extraAan = ExtraVeldenGetoond(comp_.Club);
-  // The printer is not there yet: the clipboard stands in as the first choice.
-  const int bestemming = k.Bestemming == 0 ? 1 : k.Bestemming;
-  (bestemming == 1 ? Klembord : bestemming == 2 ? Tekstbestand : HtmlBestand)->setChecked(true);
+  (k.Bestemming == 1   ? Klembord
+   : k.Bestemming == 2 ? Tekstbestand
+   : k.Bestemming == 3 ? HtmlBestand
+                       : Printer)
+      ->setChecked(true);
+  if (onthouden_.Aanwezig) {
+    letter_ = k.Letter;
+    letterKleur_ = k.LetterKleur;
+  } else {
+    // The list font of the print settings, else the class grid's font in black; 11 points.
+    const TInstellingen& inst = comp_.Instellingen;
+    if (!inst.LetterNaam.Leeg()) {
+      letter_ = QFont(Q(inst.LetterNaam.Get()));
+      letter_.setBold(inst.LetterStijl & 1);
+      letter_.setItalic(inst.LetterStijl & 2);
+      letter_.setUnderline(inst.LetterStijl & 4);
+      letter_.setStrikeOut(inst.LetterStijl & 8);
+      letterKleur_ = inst.LetterKleur;
+    } else {
+      letter_ = LetterNaarFont(comp_.Club.Lettertype, QFont());
+      letterKleur_ = 0;
+    }
+    letter_.setPointSize(11);
+  }
+  // The printer outlives a cancelled dialog, as its set-up does; a new one is portrait.
+  if (!printer_) printer_ = onthouden_.Printer;
+  if (printer_) printer_->setPageOrientation(QPageLayout::Portrait);
   Startnummer->setChecked(k.Opties.Startnummer);
   Vervang->setChecked(k.Opties.Vervang);
   ZonderPunten->setChecked(k.Opties.ZonderPunten);
@@ -104,7 +133,52 @@ TDagUitKeuze TDagUit::Keuze() const {
   k.Opties.Extra = Extra->isEnabled() && Extra->isChecked();
   k.Opties.Informatie = Informatie->isChecked();
   k.FontAuto = FontAuto->isChecked();
+  k.Letter = letter_;
+  k.LetterKleur = letterKleur_;
+  k.Printer = printer_;
   return k;
+}
+
+QPrinter& TDagUit::AfdrukPrinter() {
+  if (!printer_) {
+    printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    ZetPrinterKlaar(*printer_);
+    onthouden_.Printer = printer_;
+  }
+  return *printer_;
+}
+
+void TDagUit::KiesLetter() {
+  if (const auto f = gebruiker_.KiesLettertype(letter_)) {
+    letter_ = *f;
+    if (letter_.pointSize() <= 0) letter_.setPointSize(11);
+  }
+}
+
+void TDagUit::PrinterInstellen() {
+  QPrintDialog instelling(&AfdrukPrinter(), this);
+  instelling.setWindowTitle(T("Printer instelling"));
+  if (gebruiker_.Toon(instelling) == QDialog::Accepted) ZetPrinterKlaar(AfdrukPrinter());
+}
+
+bool TDagUit::Printen() {
+  const TDagUitKeuze k = Keuze();
+  TDagAfdrukKeuze dk;
+  dk.Opties = k.Opties;
+  dk.FontAuto = k.FontAuto;
+  dk.LetterNaam = letter_.family();
+  dk.LetterGrootte = letter_.pointSize() > 0 ? letter_.pointSize() : 11;
+  dk.LetterStijl = (letter_.bold() ? 1 : 0) | (letter_.italic() ? 2 : 0) |
+                   (letter_.underline() ? 4 : 0) | (letter_.strikeOut() ? 8 : 0);
+  dk.LetterKleur = letterKleur_;
+  TPrnPreview voorbeeld(
+      AfdrukPrinter(),
+      [this, dk](TPrintObject& po) {
+        return !PrintDagklassement(po, comp_, dag_, dk, decimaal_).Gestopt;
+      },
+      parentWidget());
+  connect(&voorbeeld, &TDialoog::Hulp, this, &TDialoog::Hulp);
+  return voorbeeld.Open(gebruiker_) == TPrnPreview::TUitkomst::Afgedrukt;
 }
 
 QString TDagUit::Filter(bool html) {
@@ -132,6 +206,7 @@ void TDagUit::Afronden() {
       Bestand(k.Bestemming == 3);
       break;
     default:
+      Printen();
       break;
   }
 }

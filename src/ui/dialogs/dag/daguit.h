@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QFont>
+#include <memory>
+
 #include "core/model/competitie.h"
 #include "core/scoring/dagklassement.h"
 #include "output/daguitvoer.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 
@@ -19,10 +23,15 @@ struct TDagUitKeuze {
   int Bestemming = 0;  // 0 printer, 1 clipboard, 2 text file, 3 HTML file
   TDagUitOpties Opties;
   bool FontAuto = false;
+  // The print font: family, point size and style in the QFont, the colour beside it.
+  QFont Letter;
+  TColor LetterKleur = 0;
+  // The printer and its set-up, kept for the program run as the choices are.
+  std::shared_ptr<QPrinter> Printer;
 };
 
-// "Dagklassement exporteren": the day grid to the clipboard, a text file or an HTML
-// file. The printer waits for the print engine and stays disabled until then.
+// "Dagklassement exporteren": the day grid to the printer (always through the preview),
+// the clipboard, a text file or an HTML file.
 class TDagUit : public TDialoog {
   Q_OBJECT
 
@@ -40,6 +49,18 @@ class TDagUit : public TDialoog {
   bool Bestand(bool html);
 
   static QString Filter(bool html);
+
+  // "&Lettertype": the font dialog.
+  void KiesLetter();
+  // "Pri&nter": the printer set-up dialog.
+  void PrinterInstellen();
+  // The day print through the preview; true when it was printed.
+  bool Printen();
+  // The printer the day print goes to; made on first use.
+  QPrinter& AfdrukPrinter();
+  // Another printer in its place (a PDF printer, in the tests).
+  void ZetPrinter(std::shared_ptr<QPrinter> printer) { printer_ = std::move(printer); }
+  const QFont& Letter() const { return letter_; }
 
   // "Uitvoeren naar :"
   QRadioButton* Printer = nullptr;
@@ -66,6 +87,9 @@ class TDagUit : public TDialoog {
   TDagUitKeuze& onthouden_;
   QString map_;
   char decimaal_;
+  QFont letter_;
+  TColor letterKleur_ = 0;
+  std::shared_ptr<QPrinter> printer_;
 };
 
 }  // namespace kzo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "ui/dialogs/dag/daguit.h"
 
@@ -18,6 +19,8 @@ class TDagCommando : public QObject {
 
   void Registreer(TCommando& c);
   void Dagklassement();
+  // The printer of the day print in place of the system printer (a PDF printer, in tests).
+  void ZetPrinter(std::shared_ptr<QPrinter> printer) { uitvoer_.Printer = std::move(printer); }
 
  private:
   TContext& ctx_;

@@ -17,6 +17,7 @@
 
 #include "core/file/bestand.h"
 #include "core/file/gebruikersinstellingen.h"
+#include "ui/main/afdruk/afdrukcommando.h"
 #include "ui/main/commando/algemeencommando.h"
 #include "ui/main/commando/bestandcommando.h"
 #include "ui/main/commando/clubcommando.h"
@@ -110,6 +111,7 @@ void TMainForm::MaakCommandos() {
   rijder_ = new TRijderCommando(*ctx_, *grid_, this);
   rijder_->Registreer(c);
   (new TUitvoerCommando(*ctx_, this))->Registreer(c);
+  (new TAfdrukCommando(*ctx_, this))->Registreer(c);
   (new TEindstandCommando(*ctx_, this))->Registreer(c);
   (new TInfoCommando(*ctx_, this))->Registreer(c);
   (new TControleCommando(*ctx_, this))->Registreer(c);

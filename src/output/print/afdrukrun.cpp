@@ -1,0 +1,111 @@
+#include "output/print/afdrukrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <algorithm>
+#include <cstring>
+
+namespace kzo {
+
+std::uint32_t BerekenHash(const TInstellingen& inst) {
+  unsigned char bytes[sizeof(TInstellingen)];
+  std::memcpy(bytes, &inst, sizeof bytes);
+  std::uint32_t h = 0x4E67C6A7u;
+  for (unsigned char b : bytes) h ^= (h << 5) + b + (h >> 2);
+  return h;
+}
+
+QString AfdrukVraag(int paginas, const QString& waarschuwing) {
+  const QString telling = paginas == 1
+                              ? QStringLiteral("Er is 1 pagina te printen.")
+                              : QStringLiteral("Er zijn %1 pagina's te printen.").arg(paginas);
+  return telling + waarschuwing + QStringLiteral(" Uitslagen printen ?");
+}
+
+QString AfdrukBestemming(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return QStringLiteral("het bestand \"%1\"")
+        .arg(QDir::toNativeSeparators(printer.outputFileName()));
+  return QStringLiteral("de printer \"%1\"").arg(printer.printerName());
+}
+
+namespace {
+
+TAfdrukUitkomst Mislukt(TAfdrukUitkomst u, const QString& fout) {
+  u.Staat = TAfdrukUitkomst::TStaat::Mislukt;
+  u.Fout = fout;
+  return u;
+}
+
+}  // namespace
+
+TAfdrukUitkomst AfdrukRun(QPrinter& printer, TCompetitie& comp, TInstellingen& inst,
+                          const TLijstKeuze& keuze, const TVoortgang& voortgang,
+                          const TAfdrukVraag& vraag) {
+  using TStaat = TAfdrukUitkomst::TStaat;
+  TAfdrukUitkomst u;
+  const TInstellingen vooraf = inst;
+  const QString naar = AfdrukBestemming(printer);
+  const bool eenKlasse = std::any_of(keuze.Klassen.begin(), keuze.Klassen.end(), [&](int t) {
+    return t >= 0 && t < static_cast<int>(comp.Tabs.size()) &&
+           comp.Tabs[static_cast<std::size_t>(t)];
+  });
+  if (!eenKlasse) return u;
+
+  // Counted with the printer's page and fonts, before any job exists.
+  {
+    TPrintObject po;
+    po.StartTellen(printer);
+    const TLijstUitkomst telling = PrintLijsten(po, comp, inst, keuze, voortgang);
+    po.Abort();
+    u.Paginas = telling.Paginas;
+    u.Waarschuwing = telling.Waarschuwing;
+    if (telling.Gestopt) {
+      inst = vooraf;
+      u.Staat = TStaat::Gestopt;
+      return u;
+    }
+  }
+  if (vraag && !vraag(u.Paginas, u.Waarschuwing)) {
+    u.Staat = TStaat::Geweigerd;
+    return u;
+  }
+
+  TPrintObject po;
+  if (!po.Start(printer)) {
+    po.Abort();
+    inst = vooraf;
+    return Mislukt(u, QStringLiteral("Afdrukken is mislukt: de afdrukopdracht voor %1 kan niet "
+                                     "beginnen.")
+                          .arg(naar));
+  }
+  // The layout counts once more before it draws; that count was reported already.
+  const TVoortgang verder = [&voortgang](int pagina, int totaal) {
+    return totaal == 0 || !voortgang || voortgang(pagina, totaal);
+  };
+  const TLijstUitkomst druk = PrintLijsten(po, comp, inst, keuze, verder);
+  if (druk.Gestopt) {
+    const bool pagina = po.Mislukt();
+    po.Abort();  // a PDF leaves no file
+    inst = vooraf;
+    if (pagina)
+      return Mislukt(u, QStringLiteral("Afdrukken is mislukt: er kon geen pagina worden "
+                                       "toegevoegd aan de afdrukopdracht voor %1.")
+                            .arg(naar));
+    u.Staat = TStaat::Gestopt;
+    return u;
+  }
+  if (!po.Quit()) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer.outputFileName());
+    inst = vooraf;
+    return Mislukt(u, QStringLiteral("Afdrukken is mislukt: de afdrukopdracht voor %1 kon niet "
+                                     "worden afgerond.")
+                          .arg(naar));
+  }
+  u.Paginas = druk.Paginas;
+  u.Staat = TStaat::Afgedrukt;
+  return u;
+}
+
+}  // namespace kzo

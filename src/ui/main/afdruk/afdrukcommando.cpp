@@ -1,0 +1,41 @@
+#include "ui/main/afdruk/afdrukcommando.h"
+
+#include <QPrinter>
+
+#include "output/print/printobject.h"
+#include "ui/dialogs/afdruk/afdruk.h"
+#include "ui/main/commando/commando.h"
+#include "ui/widgets/context.h"
+
+namespace kzo {
+
+TAfdrukCommando::TAfdrukCommando(TContext& ctx, QObject* ouder) : QObject(ouder), ctx_(ctx) {}
+
+TAfdrukCommando::~TAfdrukCommando() = default;
+
+void TAfdrukCommando::Registreer(TCommando& c) {
+  c.Registreer(actie::Printen, this, [this] { Uitvoeren(); });
+}
+
+QPrinter& TAfdrukCommando::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ZetPrinterKlaar(*printer_);
+  }
+  return *printer_;
+}
+
+void TAfdrukCommando::ZetPrinter(std::unique_ptr<QPrinter> printer) {
+  printer_ = std::move(printer);
+}
+
+void TAfdrukCommando::Uitvoeren() {
+  TCompetitie& comp = ctx_.Competitie();
+  if (!comp.AantalKlassen()) return;
+  Tafdruk d(comp, ctx_.Gebruiker(), Printer(), ctx_.Decimaal(), ctx_.Venster());
+  ctx_.Open(d);
+  // The print settings may have changed, also when the run was declined.
+  ctx_.MeldGewijzigd();
+}
+
+}  // namespace kzo
