@@ -9,7 +9,7 @@
 #include <QTabBar>
 
 #include "test_main_opzet.h"
-#include "ui/dialogs/aanvul/aanvul.h"
+#include "ui/dialogs/aanvul/aanvuldialoog.h"
 
 namespace kzo::test {
 namespace {

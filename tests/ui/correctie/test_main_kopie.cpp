@@ -14,7 +14,7 @@
 #include "core/file/meldingen.h"
 #include "core/records/opties.h"
 #include "test_main_opzet.h"
-#include "ui/dialogs/kopie/kopie.h"
+#include "ui/dialogs/kopie/kopiedialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"
 

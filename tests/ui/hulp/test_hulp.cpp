@@ -28,7 +28,7 @@
 #include "ui/dialogs/eindstand/toonbox.h"
 #include "ui/dialogs/hulp/hulpvenster.h"
 #include "ui/dialogs/rijder/rijderdata.h"
-#include "ui/dialogs/weergave/weergave.h"
+#include "ui/dialogs/weergave/weergavedialoog.h"
 #include "ui/main/venster/hulp.h"
 
 namespace kzo::test {

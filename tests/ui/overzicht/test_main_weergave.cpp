@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "test_main_opzet.h"
-#include "ui/dialogs/weergave/weergave.h"
+#include "ui/dialogs/weergave/weergavedialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/widgets/stringgrid.h"

@@ -1,7 +1,7 @@
 #include "ui/main/correctie/aanvulcommando.h"
 
 #include "core/records/opties.h"
-#include "ui/dialogs/aanvul/aanvul.h"
+#include "ui/dialogs/aanvul/aanvuldialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"

@@ -8,7 +8,7 @@
 
 #include "core/file/meldingen.h"
 #include "core/scoring/bewerken/kopie.h"
-#include "ui/dialogs/kopie/kopie.h"
+#include "ui/dialogs/kopie/kopiedialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/widgets/context.h"

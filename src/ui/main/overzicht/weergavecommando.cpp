@@ -1,7 +1,7 @@
 #include "ui/main/overzicht/weergavecommando.h"
 
 #include "core/records/opties.h"
-#include "ui/dialogs/weergave/weergave.h"
+#include "ui/dialogs/weergave/weergavedialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/aanvul/aanvul.h"
+#include "ui/dialogs/aanvul/aanvuldialoog.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

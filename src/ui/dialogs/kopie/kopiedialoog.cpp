@@ -1,4 +1,4 @@
-#include "ui/dialogs/kopie/kopie.h"
+#include "ui/dialogs/kopie/kopiedialoog.h"
 
 #include <QCheckBox>
 #include <QClipboard>

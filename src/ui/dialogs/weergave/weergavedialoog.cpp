@@ -1,4 +1,4 @@
-#include "ui/dialogs/weergave/weergave.h"
+#include "ui/dialogs/weergave/weergavedialoog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
