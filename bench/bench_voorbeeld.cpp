@@ -16,38 +16,12 @@
 #include <vector>
 
 #include "output/print/printobject.h"
+#include "stil.h"
 #include "ui/dialogs/afdruk/prnpreview.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {
 namespace {
-
-// Each dialog of the preview goes to wat; every other prompt answers "no".
-class TBankGebruiker final : public IGebruiker {
- public:
-  std::function<int(TPrnPreview&)> wat;
-
-  void Melding(std::uint32_t) override {}
-  Antwoord Vraag(const QString&, Knoppen) override { return Antwoord::Nee; }
-  Antwoord VraagMetTitel(const QString&, const QString&, Knoppen, Icoon) override {
-    return Antwoord::Nee;
-  }
-  void Fout(const QString&) override {}
-  void Informatie(const QString&) override {}
-  std::optional<QString> OpenBestand(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> BewaarBestand(const QString&, const QString&, const QString&,
-                                       const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> KiesMap(const QString&, const QString&) override { return std::nullopt; }
-  std::optional<QFont> KiesLettertype(const QFont&) override { return std::nullopt; }
-  std::optional<QColor> KiesKleur(const QColor&) override { return std::nullopt; }
-  void Piep() override {}
-  int Toon(QDialog& d) override { return wat(dynamic_cast<TPrnPreview&>(d)); }
-  bool OpenLink(const QUrl&) override { return false; }
-};
 
 // Pages of a wide class list: position, start number, name, club, ten results,
 // net and gross, every other row shaded, lines between rows and columns.
@@ -103,13 +77,13 @@ void Teken(TPrnPreview& d) {
 void BM_VoorbeeldEerstePagina(benchmark::State& state) {
   const auto printer = Printer();
   const int punten = static_cast<int>(state.range(0));
-  TBankGebruiker g;
+  TStil g;
   for (auto _ : state) {
     QElapsedTimer klok;
     klok.start();
-    g.wat = [&](TPrnPreview& d) {
+    g.toon = [&](QDialog& d) {
       d.show();
-      Teken(d);
+      Teken(dynamic_cast<TPrnPreview&>(d));
       state.SetIterationTime(static_cast<double>(klok.nsecsElapsed()) * 1e-9);
       d.hide();
       return static_cast<int>(QDialog::Rejected);
@@ -131,8 +105,9 @@ BENCHMARK(BM_VoorbeeldEerstePagina)
 void ZoomStap(benchmark::State& state, bool glad) {
   const auto printer = Printer();
   const int begin = static_cast<int>(state.range(0));
-  TBankGebruiker g;
-  g.wat = [&](TPrnPreview& d) {
+  TStil g;
+  g.toon = [&](QDialog& dialoog) {
+    auto& d = dynamic_cast<TPrnPreview&>(dialoog);
     d.resize(900, 1000);
     d.show();
     QCoreApplication::processEvents();
