@@ -211,6 +211,18 @@ TEST_F(VerwijderTest, ThreeConsecutiveBMRidersInAllClasses) {
   EXPECT_EQ(1, Comp().MynData.Count());
 }
 
+// Exactly three in a row in the current class: one pass, and the count says three.
+TEST_F(VerwijderTest, ThreeConsecutiveBMRidersOfTheCurrentClass) {
+  Ctx().KiesKlasse(0);
+  K(0).Rijder(1)->Rijder.Optie |= RijderBM;
+  DelBM(false, false);
+  Trigger(actie::VerwijderBM);
+  EXPECT_EQ("D:4,1", Rijen(0));
+  EXPECT_TRUE(K(1).Rijder(1)->BM());  // the other class keeps its BM rider
+  ASSERT_EQ(1u, g.informatie.size());
+  EXPECT_EQ(QStringLiteral("3 rijders verwijderd!"), g.informatie[0]);
+}
+
 TEST_F(VerwijderTest, NoBMRidersNoChange) {
   Ctx().KiesKlasse(0);
   for (int r = 1; r <= 4; ++r) K(0).Rijder(r)->Rijder.Optie = 0;
