@@ -94,12 +94,3 @@ BENCHMARK(BM_DagRijSlepen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 }  // namespace kzo
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
