@@ -286,17 +286,30 @@ TTekstUitOpties Opties(const TExportOpdracht& op, const TCompetitie& comp) {
   return o;
 }
 
-// The standings dialog with "Alle klassen"; tie lines go to standard error.
+// The standings dialog with "Alle klassen"; tie lines go to standard error. A class that
+// waits for its first counting result is written as it stands: a script that publishes
+// every class must not stop at a new one. Only a competition without any is refused.
 bool Eindstanden(TCompetitie& comp, int keuze, int bm, char decimaal) {
-  TKlasse* eerste = comp.Tabs.empty() ? nullptr : comp.Tabs[0].get();
-  if (!eerste || eerste->AantalUitslagen() < 1) {
+  std::vector<int> tellend;
+  for (int t = 0; t < static_cast<int>(comp.Tabs.size()); ++t)
+    if (const TKlasse* k = comp.Tabs[static_cast<std::size_t>(t)].get();
+        k && k->AantalUitslagen() >= 1)
+      tellend.push_back(t);
+  if (tellend.empty()) {
     Meld(MeldingTekst(70));
     return false;
   }
   TRekenStaat staat;
-  const TEindKeuze eind = EindKeuzeVan(keuze | ((bm << 4) & EindBMVeld) | EindAlleKlassen);
+  const TEindKeuze eind = EindKeuzeVan(keuze | ((bm << 4) & EindBMVeld));
   TMeldLijst lijst;
-  BerekenEindstanden(comp, staat, eind, NettoAantal(eerste, comp.Club), decimaal, &lijst);
+  // One class at a time, each with the net count of its own, as "Alle klassen" does.
+  for (int t : tellend) {
+    comp.ActieveTab = t;
+    BerekenEindstanden(comp, staat, eind,
+                       NettoAantal(comp.Tabs[static_cast<std::size_t>(t)].get(), comp.Club),
+                       decimaal, &lijst);
+  }
+  comp.ActieveTab = 0;
   for (const auto& r : lijst.Regels()) std::fprintf(stderr, "%s\n", r.Tekst.c_str());
   return true;
 }

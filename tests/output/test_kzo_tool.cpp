@@ -292,7 +292,9 @@ TEST_F(KzoToolTest, LimitedCountAndTiesBehindADnf) {
     EXPECT_NE(Uit().find(regel), std::string::npos) << regel << "\n" << Uit();
 }
 
-TEST_F(KzoToolTest, NoCountingResultInTheFirstClass) {
+// A class that waits for its first counting result is written as it stands; only a
+// competition without any counting result is refused.
+TEST_F(KzoToolTest, StandingsWithAClassWithoutCountingResults) {
   TCompetitie comp = NieuweCompetitie();
   Klasse(comp, "Leeg", 2, {{"Visser, Ria", "5", {41, 40}}});
   auto info = NulRecord<TUitslagInfo>();
@@ -303,10 +305,29 @@ TEST_F(KzoToolTest, NoCountingResultInTheFirstClass) {
   comp.Tabs[0]->SG.Kolom(comp.Tabs[0]->UitslPos)->SetInfo(info);
   Klasse(comp, "MX1", 1, {{"Jansen, Piet", "12", {50}}});
   const std::string pad = Bewaar(comp, "leeg.kzo");
-  EXPECT_EQ(Tool("export --standing net \"" + pad + "\" -"), 1);
-  EXPECT_EQ(Fout(), "kzo-tool: " + MeldingTekst(70) + "\n");
-  EXPECT_EQ(Uit(), "");
-  EXPECT_EQ(Tool("export \"" + pad + "\" -"), 0) << "without a standing it just exports";
+  ASSERT_EQ(Tool("export --standing net \"" + pad + "\" -"), 0) << Fout();
+  const std::string stand = Uit();
+  ASSERT_EQ(Tool("export \"" + pad + "\" -"), 0);
+  const std::string zonder = Uit();
+  // The first class as without a standing, the second with its net total.
+  const std::size_t mx1 = zonder.find("MX1");
+  ASSERT_NE(mx1, std::string::npos);
+  EXPECT_EQ(stand.substr(0, stand.find("MX1")), zonder.substr(0, mx1));
+  EXPECT_NE(stand.find("Er zijn 1 uitslagen. Hiervan zijn de 1 beste uitslagen tellend"),
+            std::string::npos)
+      << stand;
+
+  comp.Tabs.pop_back();
+  const std::string niets = Bewaar(comp, "niets.kzo");
+  for (const char* opdracht :
+       {"export --standing net \"%s\" -", "print --standing net \"%s\" %s"}) {
+    char args[1024];
+    std::snprintf(args, sizeof args, opdracht, niets.c_str(), Pad("niets.pdf").c_str());
+    EXPECT_EQ(Tool(args), 1) << args;
+    EXPECT_EQ(Fout(), "kzo-tool: " + MeldingTekst(70) + "\n");
+    EXPECT_EQ(Uit(), "");
+  }
+  EXPECT_FALSE(fs::exists(map / "niets.pdf"));
 }
 
 TEST_F(KzoToolTest, InfoAndResave) {
