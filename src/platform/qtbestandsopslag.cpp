@@ -358,21 +358,45 @@ TFout TQtBestandsOpslag::Synchroniseer(const std::string& naam) {
   return std::nullopt;
 }
 
-TFout TQtBestandsOpslag::MaakKopie(const std::string& van, const std::string& naar) {
+TFout TQtBestandsOpslag::MaakKopie(const std::string& van, const std::string& naar,
+                                   std::string& tijdelijk) {
   const QString sjabloon = QStringLiteral("Kan de reservekopie \"%1\" niet maken: %2");
 #if defined(Q_OS_UNIX)
-  if (::link(Pad(van).constData(), Pad(naar).constData()) == 0) return std::nullopt;
-  int fout = errno;
-  // File systems without hard links get a copy.
-  if (fout == EXDEV || fout == EPERM || fout == ENOTSUP || fout == EOPNOTSUPP || fout == EMLINK ||
-      fout == ENOSYS)
-    fout = Kopieer(Pad(van), Pad(naar));
+  const QFileInfo fi(Q(naar));
+  const QByteArray map = QFile::encodeName(fi.absolutePath());
+  const std::string basis = QFile::encodeName(fi.fileName()).toStdString();
+  RuimOudeOp(map, basis);
+  const QByteArray bron = Pad(van);
+  std::string naam;
+  int fout = EEXIST;
+  for (int poging = 0; poging < 100 && fout == EEXIST; ++poging) {
+    naam = NieuweNaam(map, basis);
+    fout = ::link(bron.constData(), naam.c_str()) == 0 ? 0 : errno;
+    // File systems without hard links get a copy.
+    if (fout == EXDEV || fout == EPERM || fout == ENOTSUP || fout == EOPNOTSUPP || fout == EMLINK ||
+        fout == ENOSYS)
+      fout = Kopieer(bron, QByteArray::fromStdString(naam));
+  }
   if (fout) return Tekst(sjabloon, naar, SysteemReden(fout));
+  tijdelijk = QFile::decodeName(QByteArray::fromStdString(naam)).toStdString();
+  // Locked while this save runs, so that another save does not take it for a leftover.
+  const int fd = ::open(naam.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    open_[tijdelijk] = {fd, naar};
+  }
   return std::nullopt;
 #else
-  QFile f(Q(van));
-  if (!f.copy(Q(naar))) return Tekst(sjabloon, naar, f.errorString());
-  return std::nullopt;
+  for (int poging = 0; poging < 100; ++poging) {
+    const QString naam =
+        Q(naar) + QString::fromLatin1(kTijdelijk.data(), kTijdelijk.size()) + Q(Willekeurig());
+    if (QFileInfo::exists(naam)) continue;
+    QFile f(Q(van));
+    if (!f.copy(naam)) return Tekst(sjabloon, naar, f.errorString());
+    tijdelijk = naam.toStdString();
+    return std::nullopt;
+  }
+  return Tekst(sjabloon, naar, QStringLiteral("geen vrije naam"));
 #endif
 }
 
@@ -389,7 +413,10 @@ bool PrullenbakBruikbaar() {
 
 TFout TQtBestandsOpslag::NaarPrullenbak(const std::string& naam) {
   QFile f(Q(naam));
-  if ((PrullenbakBruikbaar() && f.moveToTrash()) || f.remove()) return std::nullopt;
+  if ((PrullenbakBruikbaar() && f.moveToTrash()) || f.remove()) {
+    Sluit(naam);
+    return std::nullopt;
+  }
   return Tekst(QStringLiteral("Kan de oude reservekopie \"%1\" niet verwijderen: %2"), naam,
                f.errorString());
 }

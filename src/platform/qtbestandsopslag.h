@@ -14,7 +14,8 @@ namespace kzo {
 // replaces the file, so a save killed while writing and syncing leaves nothing behind.
 // Where the system has no unnamed files they go to a named one at once. Either way the
 // temporary file is "<name>.kzotmp-XXXXXX" beside the file and is locked while its save
-// runs: the next save of the same file removes such files that no running save holds.
+// runs: the next save of the same file removes such files that no running save holds. The
+// new backup is made the same way, as "<backup>.kzotmp-XXXXXX", before it is renamed.
 class TQtBestandsOpslag final : public IBestandsOpslag {
  public:
   // naamloos false always takes a named temporary file (to test that path).
@@ -32,7 +33,7 @@ class TQtBestandsOpslag final : public IBestandsOpslag {
   TFout SchrijfTijdelijk(const std::string& doel, std::span<const std::uint8_t> bytes,
                          std::string& tijdelijk) override;
   TFout Synchroniseer(const std::string& naam) override;
-  TFout MaakKopie(const std::string& van, const std::string& naar) override;
+  TFout MaakKopie(const std::string& van, const std::string& naar, std::string& tijdelijk) override;
   TFout NaarPrullenbak(const std::string& naam) override;
   TFout Hernoem(const std::string& van, const std::string& naar) override;
   TFout SynchroniseerMap(const std::string& naam) override;

@@ -116,9 +116,10 @@ QByteArray Bytes(const std::vector<std::uint8_t>& b) {
   return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
 }
 
-// The temporary files of a save of uitslag.kzo in map.
-QStringList Tijdelijk(const QString& map) {
-  return Namen(map).filter(QRegularExpression("^uitslag\\.kzo\\.kzotmp-[A-Za-z0-9]{6}$"));
+// The temporary files of a save of uitslag.kzo in map (with bak: those of its backup).
+QStringList Tijdelijk(const QString& map, bool bak = false) {
+  return Namen(map).filter(QRegularExpression(bak ? "^uitslag\\.BAK\\.kzotmp-[A-Za-z0-9]{6}$"
+                                                  : "^uitslag\\.kzo\\.kzotmp-[A-Za-z0-9]{6}$"));
 }
 
 TEST_F(OpslagTest, SavingThroughALinkKeepsTheLink) {
@@ -244,8 +245,8 @@ TEST_F(OpslagTest, StaleTemporaryFilesOfTheSameFileGo) {
 }
 
 // A saving process killed at random moments, again and again: the file is always a whole
-// old or new competition, the backup too, and temporary files never pile up; the next save
-// removes what the killed ones left.
+// old or new competition, the backup too and it is always there, and temporary files never
+// pile up; the next save removes what the killed ones left.
 TEST_F(OpslagTest, KilledSavesLeaveWholeFilesAndNoPileOfTemporaryFiles) {
   // Large enough that a kill often lands inside the write.
   TCompetitie a, b;
@@ -262,7 +263,7 @@ TEST_F(OpslagTest, KilledSavesLeaveWholeFilesAndNoPileOfTemporaryFiles) {
     const QString sub = map.filePath(naamloos ? "naamloos" : "benoemd");
     ASSERT_TRUE(QDir().mkpath(sub));
     const std::string naam = (sub + "/uitslag.kzo").toStdString();
-    {
+    for (int keer = 0; keer < 2; ++keer) {  // the second makes the backup
       TQtBestandsOpslag o(naamloos);
       ASSERT_EQ(BestandBewaren(a, naam, a.Club.Lettertype, klok, o, instellingen), std::nullopt);
     }
@@ -287,12 +288,12 @@ TEST_F(OpslagTest, KilledSavesLeaveWholeFilesAndNoPileOfTemporaryFiles) {
       const QByteArray nu = Inhoud(QString::fromStdString(naam));
       EXPECT_TRUE(nu == oud || nu == nieuw) << "kill " << i << ": " << nu.size() << " bytes";
       const QString bak = sub + "/uitslag.BAK";
-      if (QFileInfo::exists(bak)) {
-        const QByteArray b2 = Inhoud(bak);
-        EXPECT_TRUE(b2 == oud || b2 == nieuw) << "backup after kill " << i;
-      }
-      const QStringList tijdelijk = Tijdelijk(sub);
-      EXPECT_LE(tijdelijk.size(), 1) << tijdelijk.join(' ').toStdString();
+      ASSERT_TRUE(QFileInfo::exists(bak)) << "no backup after kill " << i;
+      const QByteArray b2 = Inhoud(bak);
+      EXPECT_TRUE(b2 == oud || b2 == nieuw) << "backup after kill " << i;
+      const QStringList tijdelijk = Tijdelijk(sub) + Tijdelijk(sub, true);
+      EXPECT_LE(Tijdelijk(sub).size(), 1) << tijdelijk.join(' ').toStdString();
+      EXPECT_LE(Tijdelijk(sub, true).size(), 2) << tijdelijk.join(' ').toStdString();
       midden += static_cast<int>(tijdelijk.size());
       for (const QString& n : Namen(sub))
         EXPECT_TRUE(n == "uitslag.kzo" || n == "uitslag.BAK" || tijdelijk.contains(n))

@@ -181,9 +181,10 @@ TFout SchrijfVeilig(IBestandsOpslag& opslag, const std::string& naam,
   // Before anything is written: a write-protected file is refused, not replaced.
   if (opslag.Bestaat(naam))
     if (TFout f = opslag.MagVervangen(naam)) return f;
-  std::string tijdelijk;
+  std::string tijdelijk, nieuweBak, oudeBak;
   auto mislukt = [&](TFout fout) {
-    if (!tijdelijk.empty()) opslag.Verwijder(tijdelijk);
+    for (const std::string* t : {&tijdelijk, &nieuweBak, &oudeBak})
+      if (!t->empty()) opslag.Verwijder(*t);
     return fout;
   };
   if (TFout f = opslag.SchrijfTijdelijk(naam, bytes, tijdelijk)) return mislukt(f);
@@ -191,9 +192,17 @@ TFout SchrijfVeilig(IBestandsOpslag& opslag, const std::string& naam,
   const std::string bak = BakNaam(naam);
   // A file that itself ends in ".bak" must never be sent to the trash as its own backup.
   if (opslag.Bestaat(naam) && !ZelfdeNaamHoofdletterOngevoelig(bak, naam)) {
-    if (opslag.Bestaat(bak))
-      if (TFout f = opslag.NaarPrullenbak(bak)) return mislukt(f);
-    if (TFout f = opslag.MaakKopie(naam, bak)) return mislukt(f);
+    // The new backup is made under a temporary name and renamed over the old one, so that a
+    // save killed at any moment leaves a ".BAK"; the older one reaches the trash through a
+    // second name of its own meanwhile.
+    if (TFout f = opslag.MaakKopie(naam, bak, nieuweBak)) return mislukt(f);
+    if (opslag.Bestaat(bak)) {
+      if (TFout f = opslag.MaakKopie(bak, bak, oudeBak)) return mislukt(f);
+      if (TFout f = opslag.NaarPrullenbak(oudeBak)) return mislukt(f);
+      oudeBak.clear();
+    }
+    if (TFout f = opslag.Hernoem(nieuweBak, bak)) return mislukt(f);
+    nieuweBak.clear();
   }
   if (TFout f = opslag.Hernoem(tijdelijk, naam)) return mislukt(f);
   return std::nullopt;

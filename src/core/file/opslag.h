@@ -58,8 +58,10 @@ class IBestandsOpslag {
                                  std::string& tijdelijk) = 0;
   // The file's contents on the disk itself.
   virtual TFout Synchroniseer(const std::string& naam) = 0;
-  // naar becomes a second name (hard link) or a synced copy of van; naar does not exist.
-  virtual TFout MaakKopie(const std::string& van, const std::string& naar) = 0;
+  // A second name (hard link) or a synced copy of van, under a new temporary name beside
+  // naar; tijdelijk gets that name. Hernoem puts it in place, Verwijder removes it.
+  virtual TFout MaakKopie(const std::string& van, const std::string& naar,
+                          std::string& tijdelijk) = 0;
   // Into the trash where there is one, else deleted.
   virtual TFout NaarPrullenbak(const std::string& naam) = 0;
   // Replaces naar by van in one step: at no moment is there no file called naar.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -36,6 +37,9 @@ class TNepOpslag final : public IBestandsOpslag {
   std::optional<TStap> Faal;
   std::map<std::string, std::string> Koppelingen;
   std::set<std::string> AlleenLezen;
+  // Looks at the files after every step that changes a name, as a save killed there would
+  // leave them.
+  std::function<void()> NaElkeStap;
 
   static std::string Tekst(TStap s) { return "stap " + std::to_string(static_cast<int>(s)); }
 
@@ -79,25 +83,27 @@ class TNepOpslag final : public IBestandsOpslag {
 
   TFout Synchroniseer(const std::string&) override { return Fout(TStap::Sync); }
 
-  TFout MaakKopie(const std::string& van, const std::string& naar) override {
+  TFout MaakKopie(const std::string& van, const std::string& naar,
+                  std::string& tijdelijk) override {
     if (auto f = Fout(TStap::Kopie)) return f;
-    if (Bestaat(naar) || !Bestaat(van)) return "kopie onmogelijk";
-    Bestanden[naar] = Bestanden[van];
-    return std::nullopt;
+    if (!Bestaat(van)) return "kopie onmogelijk";
+    tijdelijk = naar + ".tmp" + std::to_string(++teller_);
+    Bestanden[tijdelijk] = Bestanden[van];
+    return Na();
   }
 
   TFout NaarPrullenbak(const std::string& naam) override {
     if (auto f = Fout(TStap::Prullenbak)) return f;
     Prullenbak.push_back(Bestanden.at(naam));
     Bestanden.erase(naam);
-    return std::nullopt;
+    return Na();
   }
 
   TFout Hernoem(const std::string& van, const std::string& naar) override {
     if (auto f = Fout(TStap::Hernoem)) return f;
     Bestanden[naar] = Bestanden.at(van);
     Bestanden.erase(van);
-    return std::nullopt;
+    return Na();
   }
 
   TFout SynchroniseerMap(const std::string&) override { return Fout(TStap::SyncMap); }
@@ -105,6 +111,10 @@ class TNepOpslag final : public IBestandsOpslag {
   void Verwijder(const std::string& naam) override { Bestanden.erase(naam); }
 
  private:
+  TFout Na() {
+    if (NaElkeStap) NaElkeStap();
+    return std::nullopt;
+  }
   TFout Fout(TStap s) const {
     if (Faal == s) return Tekst(s);
     return std::nullopt;

@@ -449,6 +449,22 @@ TEST_F(SchijfTest, SaveKeepsTheOldFileAsBakAndTrashesTheOlderOne) {
   EXPECT_EQ(comp.Bestandsnaam, "/d/nieuw.kzo");
 }
 
+// A save killed after any of its steps: the file is whole and a ".BAK" is there, the older
+// or the new one, never none.
+TEST_F(SchijfTest, ASaveKilledAtAnyStepLeavesABak) {
+  int stappen = 0;
+  opslag.NaElkeStap = [&] {
+    ++stappen;
+    ASSERT_TRUE(opslag.Bestaat(bak)) << "after step " << stappen;
+    EXPECT_TRUE(opslag.Bestanden[bak] == ouder || opslag.Bestanden[bak] == oud) << stappen;
+    EXPECT_EQ(opslag.Bestanden.count(naam), 1u) << stappen;
+  };
+  EXPECT_EQ(Bewaren(naam), std::nullopt);
+  EXPECT_EQ(stappen, 5);  // two copies, the trash, two renames
+  EXPECT_EQ(opslag.Bestanden[bak], oud);
+  EXPECT_EQ(opslag.Prullenbak, std::vector<Bytes>{ouder});
+}
+
 TEST_F(SchijfTest, AFailedStepLeavesTheFileAsItWas) {
   const std::string ander = "/d/ander.kzo";  // "Bewaar als" to a new name
   const std::pair<TStap, std::string> gevallen[] = {
@@ -463,6 +479,7 @@ TEST_F(SchijfTest, AFailedStepLeavesTheFileAsItWas) {
     const auto wat = TNepOpslag::Tekst(stap) + " " + als;
     EXPECT_EQ(Bewaren(als), TNepOpslag::Tekst(stap)) << wat;
     EXPECT_EQ(opslag.Bestanden[naam], oud) << wat;
+    EXPECT_TRUE(opslag.Bestaat(bak)) << wat;
     for (const auto& [n, inhoud] : opslag.Bestanden)
       EXPECT_TRUE(n == naam || n == bak) << wat << " left behind " << n;
     EXPECT_EQ(comp.Gewijzigd(), 1) << wat;
