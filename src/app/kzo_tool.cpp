@@ -19,14 +19,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/file/bestand.h"
+#include "core/file/gewoonbestand.h"
 #include "core/file/meldingen.h"
 #include "core/records/datum.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/meldlijst.h"
 #include "core/scoring/uitslagen/sneluit.h"
+#include "core/scoring/uitslagen/volgorde.h"
 #include "output/print/afdrukrun.h"
 #include "output/tekstuitvoer.h"
 #include "platform/qtbestandsopslag.h"
@@ -211,10 +214,13 @@ char Decimaal() {
 }
 
 bool Laad(const std::string& naam, TCompetitie& comp) {
-  TQtBestandsOpslag opslag;
-  std::vector<std::uint8_t> bytes;
-  TLaadUitslag r{false, 3};
-  if (!opslag.LeesBestand(naam, kMaxBestandGrootte, bytes)) r = BestandLaden(comp, bytes);
+  std::string bytes;
+  if (const auto reden = LeesGewoonBestand(naam, kMaxBestandGrootte, bytes)) {
+    Meld(naam + ": " + MeldingTekst(3) + " (" + *reden + ")");
+    return false;
+  }
+  const TLaadUitslag r = BestandLaden(
+      comp, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (r.ok) {
     comp.Bestandsnaam = naam;
     comp.ActieveTab = 0;
@@ -479,20 +485,21 @@ std::string LeesUitslagArgumenten(const std::vector<std::string>& args, TUitslag
   return {};
 }
 
-// The order's bytes from a file or, for "-", from standard input.
-std::optional<std::string> LeesVolgorde(const std::string& naam) {
-  std::FILE* f = naam == "-" ? stdin : std::fopen(naam.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string bytes;
+// An order is a few kilobytes; this only keeps a wrong file from filling the memory.
+constexpr std::size_t kMaxVolgorde = std::size_t{16} << 20;
+
+// The order's bytes from a regular file or, for "-", from standard input; none, with the
+// reason, when they cannot be read.
+std::optional<std::string> LeesVolgorde(const std::string& naam, std::string& bytes) {
+  if (naam != "-") return LeesGewoonBestand(naam, kMaxVolgorde, bytes);
   char buf[65536];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool goed = !std::ferror(f);
-  if (f != stdin) std::fclose(f);
-  if (!goed) return std::nullopt;
-  // Spreadsheets write a byte order mark before UTF-8.
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  return bytes;
+  while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) {
+    if (bytes.size() + n > kMaxVolgorde) return "te groot";
+    bytes.append(buf, n);
+  }
+  if (std::ferror(stdin)) return FoutReden(static_cast<int>(std::errc::io_error));
+  return std::nullopt;
 }
 
 int Weiger(std::uint32_t code) {
@@ -521,12 +528,17 @@ int Results(const std::vector<std::string>& args) {
     return StandaardUitvoerKlaar(NaarStandaardUitvoer(uit));
   }
 
-  const std::optional<std::string> bytes = LeesVolgorde(op.volgorde);
-  if (!bytes) {
-    Meld(op.volgorde + ": kan de volgorde niet lezen");
+  std::string bytes;
+  if (const auto reden = LeesVolgorde(op.volgorde, bytes)) {
+    Meld(op.volgorde + ": kan de volgorde niet lezen (" + *reden + ")");
     return NietGelezen;
   }
-  std::vector<std::string> regels = SplitsRegels(*bytes);
+  TVolgordeTekst tekst = VolgordeRegels(bytes);
+  if (!tekst.Fout.empty()) {
+    Meld(op.volgorde + ": " + tekst.Fout);
+    return Geweigerd;
+  }
+  std::vector<std::string> regels = std::move(tekst.Regels);
   // An empty order is a mistake in a script, not a reason to save the file again.
   if (regels.empty()) return Weiger(21);
   if (op.wijzig && *op.wijzig < 1) return Weiger(24);

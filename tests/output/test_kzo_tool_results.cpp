@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -217,6 +218,82 @@ TEST_F(KzoToolResultsTest, ExitStatuses) {
   TCompetitie comp = LaadBestand(punten);
   EXPECT_EQ(Nr(*comp.Tabs[0], "7")->Uitslag(3), 50);
   EXPECT_EQ(Nr(*comp.Tabs[0], "3")->Uitslag(3), 47);
+}
+
+// Orders as Windows programs write them: UTF-16 with a byte order mark, Windows-1252; a NUL
+// in a line is refused with its line number and nothing is written.
+TEST_F(KzoToolResultsTest, OrdersFromWindows) {
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("7\r\n44\tJ\xE9r\xF4me M\xFCller\r\n3\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  Schrijf(map / "utf16.txt", utf16);
+  Schrijf(map / "cp1252.txt", "7\r\n44\tJ\xE9r\xF4me M\xFCller\r\n3\r\n");
+  for (const char* volgorde : {"utf16.txt", "cp1252.txt"}) {
+    const fs::path uit = map / (std::string(volgorde) + ".kzo");
+    ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 " + P(volgorde) + " " + P(uit)), 0)
+        << volgorde << "\n"
+        << Fout();
+    TCompetitie comp = LaadBestand(uit);
+    const TKlasse& k = *comp.Tabs[0];
+    ASSERT_TRUE(Nr(k, "44")) << volgorde;
+    EXPECT_EQ(Nr(k, "44")->Rijder.Naam.Get(), "J\xC3\xA9r\xC3\xB4me M\xC3\xBCller") << volgorde;
+    EXPECT_EQ(Nr(k, "44")->Uitslag(3), 2) << volgorde;
+    EXPECT_EQ(Nr(k, "3")->Uitslag(3), 3) << volgorde;
+  }
+
+  const std::string origineel = Lees(bestand);
+  Schrijf(map / "nul.txt", std::string("7\r\n1\0"
+                                       "2\r\n3\r\n",
+                                       9));
+  EXPECT_EQ(Tool("results " + P(bestand) + " --class 1 " + P("nul.txt")), 4);
+  EXPECT_NE(Fout().find("Regel 2 van de volgorde bevat een NUL-teken"), std::string::npos)
+      << Fout();
+  EXPECT_EQ(Lees(bestand), origineel);
+}
+
+// A competition or an order that cannot be read: the reason in our own words, status 1,
+// and a pipe is refused without waiting for a writer.
+TEST_F(KzoToolResultsTest, UnreadableInputs) {
+  Schrijf(map / "goed.txt", "7\n3\n");
+  fs::create_directories(map / "map.kzo");
+  fs::create_directories(map / "map.txt");
+  ASSERT_EQ(std::system(("mkfifo " + P("pijp.kzo") + " " + P("pijp.txt")).c_str()), 0);
+  Schrijf(map / "dicht.kzo", Lees(bestand));
+  Schrijf(map / "dicht.txt", "7\n");
+  fs::permissions(map / "dicht.kzo", fs::perms::none);
+  fs::permissions(map / "dicht.txt", fs::perms::none);
+  const bool root = ::geteuid() == 0;  // root reads a file without read permission
+  const std::string club = P(bestand), goed = P("goed.txt");
+  const std::string niet = "Kan bestand niet openen! (";
+  struct Geval {
+    std::string args;
+    std::string fout;  // a part of standard error
+    bool alsRoot = true;
+  } gevallen[] = {
+      {"info " + P("weg.kzo"), "weg.kzo: " + niet + "niet gevonden)"},
+      {"info " + P("geen/map/weg.kzo"), "weg.kzo: " + niet + "niet gevonden)"},
+      {"export " + P("map.kzo") + " -", "map.kzo: " + niet + "een map, geen bestand)"},
+      {"results " + P("pijp.kzo") + " --class 1 " + goed,
+       "pijp.kzo: " + niet + "geen gewoon bestand"},
+      {"info " + P("dicht.kzo"), "dicht.kzo: " + niet + "geen toestemming)", false},
+      {"results " + club + " --class 1 " + P("weg.txt"),
+       "weg.txt: kan de volgorde niet lezen (niet gevonden)"},
+      {"results " + club + " --class 1 " + P("map.txt"),
+       "map.txt: kan de volgorde niet lezen (een map"},
+      {"results " + club + " --class 1 " + P("pijp.txt"),
+       "pijp.txt: kan de volgorde niet lezen (geen gewoon bestand"},
+      {"results " + club + " --class 1 " + P("dicht.txt"),
+       "dicht.txt: kan de volgorde niet lezen (geen toestemming)", false},
+  };
+  const std::string origineel = Lees(bestand);
+  for (const Geval& g : gevallen) {
+    if (root && !g.alsRoot) continue;
+    EXPECT_EQ(Tool(g.args, "timeout 20 env"), 1) << g.args;
+    EXPECT_NE(Fout().find(g.fout), std::string::npos) << g.args << "\n" << Fout();
+  }
+  EXPECT_EQ(Lees(bestand), origineel);
 }
 
 }  // namespace
