@@ -2,20 +2,24 @@
 //
 //   kzo-tool export [options] COMPETITION.kzo OUTPUT
 //   kzo-tool print COMPETITION.kzo OUT.pdf [--classes …] [--standing …] [--bm …]
-//   kzo-tool resave IN.kzo OUT.kzo
+//   kzo-tool resave [--force] IN.kzo OUT.kzo
 //   kzo-tool info IN.kzo
-//   kzo-tool results COMPETITION.kzo --class K [--replace N] [--ignore-unknown] ORDER [OUT.kzo]
+//   kzo-tool results COMPETITION.kzo --class K [--replace N] [--ignore-unknown] [--force] ORDER
+//                    [OUT.kzo]
 //   kzo-tool results COMPETITION.kzo --class K --get N
 //
 // Exit status: 0 done, 1 the competition cannot be read, 2 wrong usage, 3 the output
-// cannot be written, 4 the quick results entry refused the order.
+// cannot be written, 4 the quick results entry refused the order, 5 the competition to be
+// written is open in the program or being written by another run (--force writes anyway).
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <algorithm>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,21 +36,29 @@
 #include "core/scoring/uitslagen/volgorde.h"
 #include "output/print/afdrukrun.h"
 #include "output/tekstuitvoer.h"
+#include "platform/bestandsslot.h"
 #include "platform/qtbestandsopslag.h"
 
 namespace kzo {
 namespace {
 
-enum TStatus { Klaar = 0, NietGelezen = 1, VerkeerdGebruik = 2, NietGeschreven = 3, Geweigerd = 4 };
+enum TStatus {
+  Klaar = 0,
+  NietGelezen = 1,
+  VerkeerdGebruik = 2,
+  NietGeschreven = 3,
+  Geweigerd = 4,
+  Vergrendeld = 5,
+};
 
 constexpr const char* kGebruik =
     "Gebruik:\n"
     "  kzo-tool export [opties] COMPETITIE.kzo UITVOER   (UITVOER \"-\" = standaarduitvoer)\n"
     "  kzo-tool print COMPETITIE.kzo UIT.pdf [--classes …] [--standing …] [--bm …]\n"
     "                                                    de lijsten als PDF, zoals geprint\n"
-    "  kzo-tool resave IN.kzo UIT.kzo                    opnieuw bewaren in het huidige formaat\n"
+    "  kzo-tool resave [--force] IN.kzo UIT.kzo          opnieuw bewaren in het huidige formaat\n"
     "  kzo-tool info IN.kzo                              versie, club en klassen\n"
-    "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown]\n"
+    "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown] [--force]\n"
     "                   VOLGORDE [UIT.kzo]               finishvolgorde invoeren\n"
     "  kzo-tool results COMPETITIE.kzo --class K --get N finishvolgorde van uitslag N\n"
     "  kzo-tool --help\n";
@@ -92,8 +104,14 @@ constexpr const char* kHulp =
     "  --get N                    de regels die \"Haal uitslag\" geeft naar standaarduitvoer\n"
     "                             (alleen bij opslag als finish volgorde)\n"
     "\n"
+    "results en resave schrijven niet in een competitie die in Kzobaan geopend is of die een\n"
+    "andere kzo-tool op dat moment bewaart; ze wachten een paar seconden en stoppen dan met\n"
+    "afloopstatus 5 zonder iets te schrijven:\n"
+    "  --force                    toch schrijven (Kzobaan merkt het op voordat het bewaart)\n"
+    "\n"
     "Afloopstatus: 0 klaar, 1 competitie niet te lezen, 2 verkeerd gebruik,\n"
-    "3 uitvoer niet te schrijven, 4 volgorde geweigerd (de melding gaat naar standaardfout).\n";
+    "3 uitvoer niet te schrijven, 4 volgorde geweigerd, 5 competitie in gebruik (geopend in\n"
+    "Kzobaan of door een andere kzo-tool); de melding gaat naar standaardfout.\n";
 
 void Meld(const std::string& tekst) { std::fprintf(stderr, "kzo-tool: %s\n", tekst.c_str()); }
 
@@ -418,8 +436,40 @@ int Print(int argc, char** argv, const std::vector<std::string>& args) {
   return StandaardUitvoerKlaar(NaarStandaardUitvoer(std::to_string(u.Paginas) + "\n"));
 }
 
-int Resave(const std::vector<std::string>& args) {
+// How long a writing run waits for another one that holds the competition.
+constexpr int kSlotWachtMs = 3000;
+
+// The lock of the competition a run writes, held from before reading to the final rename,
+// so that neither the program nor another run loses a change to it. None, with status 5,
+// when someone else holds it. Forced, the run writes anyway (holding the lock when free).
+std::unique_ptr<TBestandsSlot> NeemSlot(const std::string& naam, bool forceer, int& status) {
+  status = Klaar;
+  TQtBestandsOpslag opslag;
+  auto slot = std::make_unique<TBestandsSlot>(
+      QFile::decodeName(QByteArray::fromStdString(opslag.EchteNaam(naam))));
+  // A lock that cannot be made (a read-only folder) stops nobody: the write will say why.
+  if (slot->Neem(forceer ? 0 : kSlotWachtMs) != TBestandsSlot::TUitkomst::Bezet || forceer)
+    return slot;
+  const std::optional<TSlotHouder> h = slot->Houder();
+  const std::string waar = h ? " (" + h->Beschrijving().toStdString() + ")" : std::string();
+  if (h && h->IsKzoTool())
+    Meld(naam + " wordt op dit moment bewaard door een andere kzo-tool" + waar +
+         "; er is niets geschreven.");
+  else
+    Meld(naam + " is geopend in Kzobaan" + waar +
+         "; er is niets geschreven. Met --force wordt toch geschreven.");
+  status = Vergrendeld;
+  return nullptr;
+}
+
+int Resave(std::vector<std::string> args) {
+  const auto force = std::find(args.begin(), args.end(), "--force");
+  const bool forceer = force != args.end();
+  if (forceer) args.erase(force);
   if (args.size() != 2) return Gebruiksfout("resave verwacht IN.kzo en UIT.kzo");
+  int status = Klaar;
+  const auto slot = NeemSlot(args[1], forceer, status);
+  if (!slot) return status;
   TCompetitie comp;
   if (!Laad(args[0], comp)) return NietGelezen;
   TQtBestandsOpslag opslag;
@@ -439,6 +489,7 @@ struct TUitslagOpdracht {
   int klasse = 0;  // tab number, 1-based
   std::optional<int> wijzig, haal;
   bool negeren = false;
+  bool forceer = false;
 };
 
 // A whole non-negative number of at most 3 digits.
@@ -466,6 +517,8 @@ std::string LeesUitslagArgumenten(const std::vector<std::string>& args, TUitslag
       if (!(op.haal = waarde())) return "--get verwacht een uitslagnummer";
     } else if (a == "--ignore-unknown") {
       op.negeren = true;
+    } else if (a == "--force") {
+      op.forceer = true;
     } else if (a.size() > 1 && a[0] == '-') {
       return "onbekende optie " + a;
     } else {
@@ -510,6 +563,10 @@ int Weiger(std::uint32_t code) {
 int Results(const std::vector<std::string>& args) {
   TUitslagOpdracht op;
   if (std::string fout = LeesUitslagArgumenten(args, op); !fout.empty()) return Gebruiksfout(fout);
+  // Only a run that writes takes the lock; --get reads.
+  int status = Klaar;
+  std::unique_ptr<TBestandsSlot> slot;
+  if (!op.haal && !(slot = NeemSlot(op.uitvoer, op.forceer, status))) return status;
   TCompetitie comp;
   if (!Laad(op.invoer, comp)) return NietGelezen;
   const int tab = op.klasse - 1;

@@ -296,5 +296,98 @@ TEST_F(KzoToolResultsTest, UnreadableInputs) {
   EXPECT_EQ(Lees(bestand), origineel);
 }
 
+// A lock as the program leaves it beside a file it has open: this live process on this
+// computer (as QLockFile writes it). With pid 0 it stands for a process that was killed.
+void HoudSlot(const fs::path& bestand, bool levend = true) {
+  char computer[256] = {};
+  ::gethostname(computer, sizeof computer - 1);
+  const std::string programma = fs::read_symlink("/proc/self/exe").filename().string();
+  pid_t pid = ::getpid();
+  if (!levend) {
+    pid = ::fork();  // a pid that surely belongs to nobody once it is reaped
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+  }
+  Schrijf(bestand.string() + ".lock",
+          std::to_string(pid) + "\n" + programma + "\n" + computer + "\n");
+}
+
+// The program has the file open: a writing run refuses with 5 and writes nothing, --force
+// writes; runs that only read work as before. A lock left by a killed process stops nobody.
+TEST_F(KzoToolResultsTest, AFileOpenInTheProgramIsNotWritten) {
+  Schrijf(map / "goed.txt", "7\n3\n");
+  const std::string origineel = Lees(bestand);
+  const std::string club = P(bestand), goed = P("goed.txt");
+  HoudSlot(bestand);
+  for (const std::string& args :
+       {"results " + club + " --class 1 " + goed, "resave " + club + " " + club}) {
+    EXPECT_EQ(Tool(args), 5) << args;
+    EXPECT_NE(Fout().find("club.kzo is geopend in Kzobaan (op de computer "), std::string::npos)
+        << Fout();
+    EXPECT_NE(Fout().find("--force"), std::string::npos) << Fout();
+  }
+  EXPECT_EQ(Lees(bestand), origineel);
+  EXPECT_FALSE(fs::exists(map / "club.BAK"));
+  EXPECT_EQ(Tool("info " + club), 0) << Fout();
+  EXPECT_EQ(Tool("export " + club + " " + P("uit.txt")), 0) << Fout();
+  EXPECT_EQ(Tool("results " + club + " --class 1 --get 1"), 0) << Fout();
+  EXPECT_EQ(Tool("resave " + club + " " + P("kopie.kzo")), 0) << Fout();
+  EXPECT_TRUE(fs::exists(map / "club.kzo.lock"));
+
+  EXPECT_EQ(Tool("results --force " + club + " --class 1 " + goed), 0) << Fout();
+  EXPECT_NE(Lees(bestand), origineel);
+  EXPECT_EQ(Tool("resave " + club + " --force " + club), 0) << Fout();
+  EXPECT_TRUE(fs::exists(map / "club.kzo.lock"));  // still the program's
+
+  HoudSlot(bestand, false);
+  EXPECT_EQ(Tool("results " + club + " --class 2 " + goed), 0) << Fout();
+  EXPECT_FALSE(fs::exists(map / "club.kzo.lock"));
+}
+
+// A writing run holds the lock from reading to the rename: here one that waits for its
+// order on standard input. Another writing run waits a few seconds, then refuses.
+TEST_F(KzoToolResultsTest, ARunHoldsTheLockUntilItHasWritten) {
+  const std::string club = P(bestand);
+  std::FILE* eerste =
+      ::popen(("\"" KZO_TOOL "\" results " + club + " --class 1 - 2>" + P("fout1")).c_str(), "w");
+  ASSERT_NE(eerste, nullptr);
+  for (int i = 0; i < 500 && !fs::exists(map / "club.kzo.lock"); ++i) ::usleep(10000);
+  ASSERT_TRUE(fs::exists(map / "club.kzo.lock"));
+  Schrijf(map / "goed.txt", "7\n3\n");
+  EXPECT_EQ(Tool("results " + club + " --class 2 " + P("goed.txt")), 5);
+  EXPECT_NE(Fout().find("wordt op dit moment bewaard door een andere kzo-tool"), std::string::npos)
+      << Fout();
+  std::fputs("12\n9\n", eerste);
+  const int s = ::pclose(eerste);
+  EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << s << Lees(map / "fout1");
+  EXPECT_FALSE(fs::exists(map / "club.kzo.lock"));
+  const TCompetitie comp = LaadBestand(bestand);
+  EXPECT_EQ(comp.Tabs[0]->NR_Uit(), 3);
+  EXPECT_EQ(comp.Tabs[1]->NR_Uit(), 2);
+}
+
+// Two runs on one file at once keep both changes, or one refuses with 5 and changes nothing.
+TEST_F(KzoToolResultsTest, TwoRunsAtOnceKeepBothChangesOrRefuseOne) {
+  Schrijf(map / "a.txt", "7\n3\n");
+  Schrijf(map / "b.txt", "12\n5\n");
+  const std::string club = P(bestand);
+  int verwacht[2] = {2, 2};
+  for (int paar = 0; paar < 10; ++paar) {
+    std::string cmd;
+    for (int i = 0; i < 2; ++i)
+      cmd += "(\"" KZO_TOOL "\" results " + club + " --class " + std::to_string(i + 1) + " " +
+             P(i ? "b.txt" : "a.txt") + " 2>/dev/null; echo $? >" + P(i ? "sb" : "sa") + ") & ";
+    ASSERT_EQ(std::system((cmd + "wait").c_str()), 0);
+    const int status[2] = {std::stoi(Lees(map / "sa")), std::stoi(Lees(map / "sb"))};
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(status[i] == 0 || status[i] == 5) << paar << ": " << status[i];
+      if (status[i] == 0) ++verwacht[i];
+    }
+    const TCompetitie comp = LaadBestand(bestand);
+    ASSERT_EQ(comp.Tabs[0]->NR_Uit(), verwacht[0]) << "pair " << paar;
+    ASSERT_EQ(comp.Tabs[1]->NR_Uit(), verwacht[1]) << "pair " << paar;
+  }
+}
+
 }  // namespace
 }  // namespace kzo
