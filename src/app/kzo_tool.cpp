@@ -13,8 +13,10 @@
 // written is open in the program or being written by another run (--force writes anyway).
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <clocale>
 #include <cstdint>
@@ -25,6 +27,10 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <sys/file.h>
+#endif
 
 #include "core/file/bestand.h"
 #include "core/file/gewoonbestand.h"
@@ -348,21 +354,32 @@ int StandaardUitvoerKlaar(bool goed) {
   return NietGeschreven;
 }
 
+// A target that cannot be an output file is refused before anything is computed or
+// written: its folder missing, a folder, a pipe or a device under its name.
+bool DoelGoed(const std::string& uitvoer) {
+  const auto reden = DoelReden(uitvoer);
+  if (reden) Meld(uitvoer + ": kan niet schrijven: " + *reden);
+  return !reden;
+}
+
+// Every output file goes the way a competition is saved (a temporary file replaces the
+// target in one rename), so a failed or killed run leaves the earlier file as it was.
+int SchrijfBestand(const std::string& uitvoer, std::string_view bytes) {
+  TQtBestandsOpslag opslag;
+  if (TFout f = SchrijfUitvoerBestand(
+          opslag, uitvoer,
+          std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))) {
+    Meld(*f);
+    return NietGeschreven;
+  }
+  return Klaar;
+}
+
 int Schrijf(const std::string& uitvoer, TCompetitie& comp, const TTekstUitOpties& o,
             char decimaal) {
   if (uitvoer == "-")
     return StandaardUitvoerKlaar(TekstUitvoer(comp, o, decimaal, NaarStandaardUitvoer));
-  switch (SchrijfTekstUitvoer(uitvoer, comp, o, decimaal)) {
-    case TSchrijfUitkomst::Goed:
-      return Klaar;
-    case TSchrijfUitkomst::NietAangemaakt:
-      Meld(uitvoer + ": kan het bestand niet aanmaken");
-      return NietGeschreven;
-    case TSchrijfUitkomst::SchrijfFout:
-      break;
-  }
-  Meld(uitvoer + ": schrijven mislukt");
-  return NietGeschreven;
+  return SchrijfBestand(uitvoer, TekstUitvoer(comp, o, decimaal));
 }
 
 int Export(const std::vector<std::string>& args) {
@@ -374,6 +391,7 @@ int Export(const std::vector<std::string>& args) {
   // The class list is checked before anything is computed.
   if (op.klassen != "all" && op.klassen != "current" && !TabLijst(op.klassen, comp))
     return Gebruiksfout("--classes: geen klasse " + op.klassen);
+  if (op.uitvoer != "-" && !DoelGoed(op.uitvoer)) return NietGeschreven;
   if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
   // The total choices follow the columns the standings just made, as in the dialog.
   const TTekstUitOpties o = Opties(op, comp);
@@ -392,6 +410,40 @@ std::string LeesPrintArgumenten(const std::vector<std::string>& args, TExportOpd
   return LeesExportArgumenten(args, op, "print verwacht COMPETITIE en UIT.pdf");
 }
 
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The temporary PDF beside the target "<name>.kzotmp-XXXXXX", the pattern of the
+// competition's temporary files: locked while the run writes it, a killed run's file is
+// removed by the next save of the same name. Removed when the run does not get to the rename.
+struct TPdfTijdelijk {
+  explicit TPdfTijdelijk(const std::string& doel)
+      : Doel(Q(doel)), Bestand(Doel + QStringLiteral(".kzotmp-XXXXXX")) {}
+
+  bool Open() {
+    if (!Bestand.open()) return false;
+#if defined(Q_OS_UNIX)
+    ::flock(Bestand.handle(), LOCK_EX | LOCK_NB);
+#endif
+    // The rights of the file it replaces; a new one those of a new file.
+    const QFileInfo oud(Doel);
+    Bestand.setPermissions(oud.isFile()
+                               ? oud.permissions()
+                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                     QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+  }
+
+  bool Compleet() {
+    QFile f(Bestand.fileName());
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+    f.seek(f.size() - 16);
+    return f.read(16).trimmed().endsWith("%%EOF");
+  }
+
+  QString Doel;
+  QTemporaryFile Bestand;
+};
+
 int Print(int argc, char** argv, const std::vector<std::string>& args) {
   TExportOpdracht op;
   if (std::string fout = LeesPrintArgumenten(args, op); !fout.empty()) return Gebruiksfout(fout);
@@ -400,6 +452,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args) {
   if (!Laad(op.invoer, comp)) return NietGelezen;
   if (op.klassen != "all" && op.klassen != "current" && !TabLijst(op.klassen, comp))
     return Gebruiksfout("--classes: geen klasse " + op.klassen);
+  if (!DoelGoed(op.uitvoer)) return NietGeschreven;
   if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
 
   // Fonts and the PDF writer need a GUI application; no display is needed.
@@ -423,15 +476,46 @@ int Print(int argc, char** argv, const std::vector<std::string>& args) {
   } else {
     keuze.Klassen = *TabLijst(op.klassen, comp);
   }
-  const QString uit = QString::fromStdString(op.uitvoer);
-  auto pdf = MaakPdfPrinter(uit);
+  TQtBestandsOpslag opslag;
+  const std::string doel = opslag.EchteNaam(op.uitvoer);
+  if (opslag.Bestaat(doel)) {
+    if (TFout f = opslag.MagVervangen(doel)) {
+      Meld(*f);
+      return NietGeschreven;
+    }
+  }
+  // The PDF writer writes to a name: a temporary one beside the target, which replaces the
+  // target only when the whole run succeeded.
+  TPdfTijdelijk tijdelijk(doel);
+  if (!tijdelijk.Open()) {
+    Meld("Kan geen tijdelijk bestand maken bij \"" + op.uitvoer +
+         "\": " + tijdelijk.Bestand.errorString().toStdString());
+    return NietGeschreven;
+  }
+  auto pdf = MaakPdfPrinter(tijdelijk.Bestand.fileName());
   if ((comp.Instellingen.OptieB & PrBStaand) == 0) pdf->setPageOrientation(QPageLayout::Landscape);
   TInstellingen inst = comp.Instellingen;  // the file is not written
   const TAfdrukUitkomst u = AfdrukRun(*pdf, comp, inst, keuze);
   if (!u.Klaar()) {
-    Meld(u.Fout.isEmpty() ? op.uitvoer + ": er is niets te printen" : u.Fout.toStdString());
+    QString fout = u.Fout;
+    Meld(fout.isEmpty() ? op.uitvoer + ": er is niets te printen"
+                        : fout.replace(tijdelijk.Bestand.fileName(), Q(doel)).toStdString());
     return NietGeschreven;
   }
+  // A full disk or a size limit cuts the file short without the PDF writer saying so; a
+  // complete PDF ends with its end-of-file mark.
+  if (!tijdelijk.Compleet()) {
+    Meld("Kan \"" + op.uitvoer +
+         "\" niet schrijven: het PDF-bestand kon niet helemaal worden geschreven (is de schijf "
+         "vol?)");
+    return NietGeschreven;
+  }
+  tijdelijk.Bestand.close();
+  if (TFout f = PlaatsUitvoer(opslag, tijdelijk.Bestand.fileName().toStdString(), doel)) {
+    Meld(*f);
+    return NietGeschreven;
+  }
+  tijdelijk.Bestand.setAutoRemove(false);  // it carries the target's name now
   if (!u.Waarschuwing.isEmpty()) Meld("lijst is te breed met gekozen lettergrootte");
   return StandaardUitvoerKlaar(NaarStandaardUitvoer(std::to_string(u.Paginas) + "\n"));
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -343,6 +345,55 @@ TEST_F(KzoToolTest, InfoAndResave) {
   oud.replace(16, 4, nieuw.substr(16, 4));
   EXPECT_EQ(oud, nieuw);
   EXPECT_FALSE(fs::exists(map / "klein.BAK"));
+}
+
+// Output files replace the earlier file in one step or not at all: a write that fails (here
+// a file size limit, as a full disk would) or a folder that cannot be written leaves the
+// earlier file as it was and no temporary file, with status 3. A killed run is covered by
+// the same design: the target is only ever replaced by a rename of a complete file.
+TEST_F(KzoToolTest, OutputFilesReplacedWholeOrNotAtAll) {
+  const std::string vorige = "de vorige stand\n";
+  const auto Rest = [&] {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  const std::vector<std::string> verwacht = {"fout", "klein.kzo", "stand.html", "stand.pdf", "uit"};
+  std::ofstream(map / "stand.html") << vorige;
+  std::ofstream(map / "stand.pdf") << vorige;
+  // 512-byte blocks: the page and the PDF are larger, the tool's messages are not.
+  const std::string klein = "trap '' XFSZ; ulimit -f 1; LC_ALL=C";
+  const std::string opdrachten[] = {
+      "export --html --info \"" + bestand + "\" " + Pad("stand.html"),
+      "print \"" + bestand + "\" " + Pad("stand.pdf"),
+  };
+  for (const std::string& args : opdrachten) {
+    EXPECT_EQ(Tool(args, klein), 3) << args << "\n" << Fout();
+    EXPECT_NE(Fout().find("niet"), std::string::npos) << Fout();
+    EXPECT_EQ(Lees(map / "stand.html"), vorige);
+    EXPECT_EQ(Lees(map / "stand.pdf"), vorige);
+    EXPECT_EQ(Rest(), verwacht) << args;
+  }
+  if (::geteuid() != 0) {  // root writes in any folder
+    fs::permissions(map, fs::perms::owner_read | fs::perms::owner_exec);
+    for (const std::string& args : opdrachten) {
+      EXPECT_EQ(Tool(args), 3) << args;
+      EXPECT_EQ(Lees(map / "stand.html"), vorige);
+      EXPECT_EQ(Lees(map / "stand.pdf"), vorige);
+    }
+    fs::permissions(map, fs::perms::owner_all);
+  }
+  for (const std::string& args : opdrachten) EXPECT_EQ(Tool(args), 0) << args << "\n" << Fout();
+  EXPECT_TRUE(Lees(map / "stand.html").starts_with("<html>"));
+  EXPECT_TRUE(Lees(map / "stand.pdf").starts_with("%PDF"));
+  EXPECT_EQ(Rest(), verwacht);
+
+  // A folder under the target's name is no output file.
+  fs::create_directories(map / "map.html");
+  EXPECT_EQ(Tool("export \"" + bestand + "\" " + Pad("map.html")), 3);
+  EXPECT_NE(Fout().find("map.html: kan niet schrijven: een map, geen bestand"), std::string::npos)
+      << Fout();
 }
 
 }  // namespace

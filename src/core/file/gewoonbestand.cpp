@@ -93,4 +93,28 @@ std::optional<std::string> DoelReden(const std::string& naam) {
   return std::nullopt;
 }
 
+TFout PlaatsUitvoer(IBestandsOpslag& opslag, const std::string& tijdelijk,
+                    const std::string& doel) {
+  TFout f = opslag.Synchroniseer(tijdelijk);
+  if (!f) f = opslag.Hernoem(tijdelijk, doel);
+  if (f) {
+    opslag.Verwijder(tijdelijk);
+    return f;
+  }
+  return opslag.SynchroniseerMap(doel);
+}
+
+TFout SchrijfUitvoerBestand(IBestandsOpslag& opslag, const std::string& naam,
+                            std::span<const std::uint8_t> bytes) {
+  const std::string doel = opslag.EchteNaam(naam);
+  if (opslag.Bestaat(doel))
+    if (TFout f = opslag.MagVervangen(doel)) return f;
+  std::string tijdelijk;
+  if (TFout f = opslag.SchrijfTijdelijk(doel, bytes, tijdelijk)) {
+    if (!tijdelijk.empty()) opslag.Verwijder(tijdelijk);
+    return f;
+  }
+  return PlaatsUitvoer(opslag, tijdelijk, doel);
+}
+
 }  // namespace kzo

@@ -4,8 +4,12 @@
 // they are opened, with the reason in our own words when they cannot be used.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "core/file/opslag.h"
 
 namespace kzo {
 
@@ -22,5 +26,16 @@ std::optional<std::string> LeesGewoonBestand(const std::string& naam, std::size_
 // Whether naam can be written as a regular file: its folder exists, and naam is no folder,
 // pipe or device. None when it can, else the reason.
 std::optional<std::string> DoelReden(const std::string& naam);
+
+// An output file (an export, a PDF) written the way a competition is saved, without the
+// ".BAK": the bytes go to a temporary file in the same folder, synced, which then replaces
+// naam in one rename. A failure or a killed run leaves the earlier file under naam as it
+// was and removes the temporary file; the failure names naam. A link stays a link.
+TFout SchrijfUitvoerBestand(IBestandsOpslag& opslag, const std::string& naam,
+                            std::span<const std::uint8_t> bytes);
+
+// The last steps of that for a temporary file written by someone else (the PDF writer):
+// synced, renamed over doel, the folder synced. On failure tijdelijk is removed.
+TFout PlaatsUitvoer(IBestandsOpslag& opslag, const std::string& tijdelijk, const std::string& doel);
 
 }  // namespace kzo

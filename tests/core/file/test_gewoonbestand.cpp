@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/file/gewoonbestand.h"
+#include "nepopslag.h"
 
 namespace kzo {
 namespace {
@@ -45,6 +46,38 @@ TEST(GewoonBestand, ReasonsAndLimits) {
   EXPECT_EQ(DoelReden((map / "vier.txt" / "nieuw.txt").string()),
             (map / "vier.txt").string() + " is geen map");
   fs::remove_all(map);
+}
+
+// An output file replaces the earlier one in one step or not at all, and nothing of the
+// run stays behind.
+TEST(GewoonBestand, OutputWrittenSafely) {
+  using test::TNepOpslag;
+  using test::TStap;
+  const std::vector<std::uint8_t> oud{'o', 'u', 'd'}, nieuw{'n', 'i', 'e', 'u', 'w'};
+  const std::string doel = "/werk/stand.html";
+  for (const std::optional<TStap> faal :
+       {std::optional<TStap>(), std::optional(TStap::Schrijf), std::optional(TStap::Sync),
+        std::optional(TStap::Hernoem)}) {
+    TNepOpslag opslag;
+    opslag.Bestanden[doel] = oud;
+    opslag.Faal = faal;
+    const TFout f = SchrijfUitvoerBestand(opslag, doel, nieuw);
+    EXPECT_EQ(f.has_value(), faal.has_value());
+    EXPECT_EQ(opslag.Bestanden,
+              (std::map<std::string, std::vector<std::uint8_t>>{{doel, faal ? oud : nieuw}}));
+    EXPECT_TRUE(opslag.Prullenbak.empty());  // no ".BAK" for an output file
+  }
+  TNepOpslag opslag;
+  opslag.Bestanden[doel] = oud;
+  opslag.AlleenLezen.insert(doel);
+  EXPECT_TRUE(SchrijfUitvoerBestand(opslag, doel, nieuw).SchrijfBeveiligd());
+  EXPECT_EQ(opslag.Bestanden.at(doel), oud);
+  // Through a link, the file it points to; the link stays.
+  opslag.AlleenLezen.clear();
+  opslag.Koppelingen["/werk/link.html"] = doel;
+  EXPECT_EQ(SchrijfUitvoerBestand(opslag, "/werk/link.html", nieuw), std::nullopt);
+  EXPECT_EQ(opslag.Bestanden.at(doel), nieuw);
+  EXPECT_EQ(opslag.Bestanden.count("/werk/link.html"), 0u);
 }
 
 }  // namespace
