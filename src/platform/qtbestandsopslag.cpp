@@ -219,6 +219,21 @@ bool TQtBestandsOpslag::Bestaat(const std::string& naam) {
   return fi.exists() && fi.isFile();
 }
 
+std::optional<TBestandsStempel> TQtBestandsOpslag::Stempel(const std::string& naam) {
+#if defined(Q_OS_UNIX)
+  // To the nanosecond where the file system keeps it: two saves in one millisecond differ.
+  struct stat st;
+  if (::stat(Pad(naam).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return TBestandsStempel{static_cast<std::uint64_t>(st.st_size),
+                          std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+#else
+  const QFileInfo fi(Q(naam));
+  if (!fi.isFile()) return std::nullopt;
+  return TBestandsStempel{static_cast<std::uint64_t>(fi.size()),
+                          fi.lastModified().toMSecsSinceEpoch() * 1000000};
+#endif
+}
+
 std::string TQtBestandsOpslag::VolledigeNaam(const std::string& naam) {
   if (naam.empty()) return naam;
   return QFileInfo(Q(naam)).absoluteFilePath().toStdString();

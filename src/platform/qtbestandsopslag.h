@@ -25,6 +25,7 @@ class TQtBestandsOpslag final : public IBestandsOpslag {
   TQtBestandsOpslag& operator=(const TQtBestandsOpslag&) = delete;
 
   bool Bestaat(const std::string& naam) override;
+  std::optional<TBestandsStempel> Stempel(const std::string& naam) override;
   std::string VolledigeNaam(const std::string& naam) override;
   std::string EchteNaam(const std::string& naam) override;
   TFout MagVervangen(const std::string& naam) override;

@@ -119,6 +119,18 @@ TLaadUitslag BestandLaden(TCompetitie& comp, std::span<const std::uint8_t> bytes
   return {true, 0};
 }
 
+namespace {
+
+// The identity of bytes just read from or written to naam.
+TBestandsIdentiteit Identiteit(IBestandsOpslag& opslag, const std::string& naam,
+                               std::span<const std::uint8_t> bytes) {
+  TBestandsIdentiteit id{opslag.Stempel(naam).value_or(TBestandsStempel{}), BytesHash(bytes)};
+  id.stempel.grootte = bytes.size();
+  return id;
+}
+
+}  // namespace
+
 bool IsKzoNaam(std::string_view naam) {
   return HoofdLetters(naam).find(".KZO", 1) != std::string::npos;
 }
@@ -148,7 +160,7 @@ std::optional<std::string> BewaarAlsNaam(std::string_view naam) {
 }
 
 TLaadUitslag BestandLaden(TCompetitie& comp, const std::string& naam, IBestandsOpslag& opslag,
-                          IInstellingenOpslag& instellingen) {
+                          IInstellingenOpslag& instellingen, TBestandsIdentiteit* identiteit) {
   if (!IsKzoNaam(naam) || !opslag.Bestaat(naam)) return {};
   std::vector<std::uint8_t> bytes;
   if (opslag.LeesBestand(naam, kMaxBestandGrootte, bytes)) {
@@ -159,6 +171,7 @@ TLaadUitslag BestandLaden(TCompetitie& comp, const std::string& naam, IBestandsO
   TLaadUitslag r = BestandLaden(comp, bytes);
   if (!r.ok) return r;
   comp.Bestandsnaam = naam;
+  if (identiteit) *identiteit = Identiteit(opslag, naam, bytes);
   try {
     // In full: "Laad laatste bestand" may run from another folder.
     BewaarLaatsteBestand(instellingen, opslag.VolledigeNaam(naam));
@@ -211,8 +224,8 @@ TFout SchrijfVeilig(IBestandsOpslag& opslag, const std::string& naam,
 }  // namespace
 
 TFout BestandBewaren(TCompetitie& comp, const std::string& naam, const Tletter& lettertype,
-                     const TKlok& klok, IBestandsOpslag& opslag,
-                     IInstellingenOpslag& instellingen) {
+                     const TKlok& klok, IBestandsOpslag& opslag, IInstellingenOpslag& instellingen,
+                     TBestandsIdentiteit* identiteit) {
   const TClubInfo voor = comp.Club;
   std::vector<std::uint8_t> bytes;
   try {
@@ -230,6 +243,7 @@ TFout BestandBewaren(TCompetitie& comp, const std::string& naam, const Tletter& 
   }
   // The new file is in place from here on; the competition is what it holds.
   comp.Bestandsnaam = naam;
+  if (identiteit) *identiteit = Identiteit(opslag, doel, bytes);
   if (TFout f = opslag.SynchroniseerMap(doel)) return f;
   try {
     BewaarLaatsteBestand(instellingen, opslag.VolledigeNaam(naam));

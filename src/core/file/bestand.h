@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file/identiteit.h"
 #include "core/file/instellingenopslag.h"
 #include "core/file/opslag.h"
 #include "core/model/competitie.h"
@@ -60,9 +61,11 @@ std::string BakNaam(std::string_view naam);
 std::optional<std::string> BewaarAlsNaam(std::string_view naam);
 
 // Opens a competition file. A name that fails IsKzoNaam or a missing file: nothing
-// happens, no message. On success the file name is set and "LastFile" written (in full).
+// happens, no message. On success the file name is set and "LastFile" written (in full),
+// and identiteit (when given) is what was read.
 TLaadUitslag BestandLaden(TCompetitie& comp, const std::string& naam, IBestandsOpslag& opslag,
-                          IInstellingenOpslag& instellingen);
+                          IInstellingenOpslag& instellingen,
+                          TBestandsIdentiteit* identiteit = nullptr);
 
 // Saves the competition under naam without ever leaving a half-written file there: the new
 // bytes go to a synced temporary file in the same folder, the previous file is kept as
@@ -73,8 +76,10 @@ TLaadUitslag BestandLaden(TCompetitie& comp, const std::string& naam, IBestandsO
 // competition as it was (modified) and returns the failure's text. A write-protected file
 // is refused before anything is written, with a failure of the kind
 // TFoutSoort::SchrijfBeveiligd (fout.SchrijfBeveiligd()), for which the program can offer
-// "Bewaar als".
+// "Bewaar als". identiteit (when given) becomes that of the new file as soon as it is in
+// place, also when a later step fails.
 TFout BestandBewaren(TCompetitie& comp, const std::string& naam, const Tletter& lettertype,
-                     const TKlok& klok, IBestandsOpslag& opslag, IInstellingenOpslag& instellingen);
+                     const TKlok& klok, IBestandsOpslag& opslag, IInstellingenOpslag& instellingen,
+                     TBestandsIdentiteit* identiteit = nullptr);
 
 }  // namespace kzo

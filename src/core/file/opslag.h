@@ -30,6 +30,14 @@ class TFout : public std::optional<std::string> {
   TFoutSoort Soort = TFoutSoort::Algemeen;
 };
 
+// Size and modification time of a file, as cheap to get as they are.
+struct TBestandsStempel {
+  std::uint64_t grootte = 0;
+  std::int64_t gewijzigd = 0;  // nanoseconds since 1970, as fine as the file system keeps it
+
+  bool operator==(const TBestandsStempel&) const = default;
+};
+
 // The disk steps of opening and saving a competition. The program uses the platform's
 // files; tests use a fake that can fail at any step.
 class IBestandsOpslag {
@@ -38,6 +46,8 @@ class IBestandsOpslag {
 
   // A regular file of that name exists.
   virtual bool Bestaat(const std::string& naam) = 0;
+  // Size and time of the file (a link followed); none when there is no such file.
+  virtual std::optional<TBestandsStempel> Stempel(const std::string& naam) = 0;
   // The name as a full path (a relative one taken from the current folder), for names
   // that must mean the same file later and elsewhere ("LastFile").
   virtual std::string VolledigeNaam(const std::string& naam) = 0;

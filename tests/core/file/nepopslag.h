@@ -37,6 +37,8 @@ class TNepOpslag final : public IBestandsOpslag {
   std::optional<TStap> Faal;
   std::map<std::string, std::string> Koppelingen;
   std::set<std::string> AlleenLezen;
+  // Modification times; a file not named here has time 0.
+  std::map<std::string, std::int64_t> Tijden;
   // Looks at the files after every step that changes a name, as a save killed there would
   // leave them.
   std::function<void()> NaElkeStap;
@@ -44,6 +46,13 @@ class TNepOpslag final : public IBestandsOpslag {
   static std::string Tekst(TStap s) { return "stap " + std::to_string(static_cast<int>(s)); }
 
   bool Bestaat(const std::string& naam) override { return Bestanden.count(naam) != 0; }
+
+  std::optional<TBestandsStempel> Stempel(const std::string& naam) override {
+    const auto it = Bestanden.find(naam);
+    if (it == Bestanden.end()) return std::nullopt;
+    const auto t = Tijden.find(naam);
+    return TBestandsStempel{it->second.size(), t == Tijden.end() ? 0 : t->second};
+  }
 
   std::string VolledigeNaam(const std::string& naam) override {
     return naam.starts_with('/') ? naam : "/werk/" + naam;

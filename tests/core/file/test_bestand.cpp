@@ -559,6 +559,44 @@ TEST_F(SchijfTest, FailuresAfterTheFileIsInPlaceKeepTheCompetitionModified) {
   EXPECT_EQ(comp.Gewijzigd(), 1);
 }
 
+// What was opened or saved against the file on disk now: size and time alone when they
+// are as remembered, else the bytes.
+TEST_F(SchijfTest, TheFileOnDiskAgainstWhatWasOpenedOrSaved) {
+  TBestandsIdentiteit id;
+  TCompetitie open;
+  ASSERT_TRUE(BestandLaden(open, naam, opslag, instellingen, &id).ok);
+  EXPECT_EQ(id.hash, BytesHash(oud));
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Ongewijzigd);
+
+  // The same bytes with a new time (copied back, touched) are no change.
+  opslag.Tijden[naam] = 5;
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Ongewijzigd);
+  EXPECT_EQ(id.stempel.gewijzigd, 5);
+  // Other bytes of the same size are, and stay so.
+  opslag.Bestanden[naam].back() ^= 1;
+  opslag.Tijden[naam] = 6;
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Gewijzigd);
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Gewijzigd);
+  opslag.Bestanden[naam] = oud;
+  opslag.Faal = TStap::Lees;  // unreadable: it cannot be told the same
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Gewijzigd);
+  opslag.Faal.reset();
+  opslag.Bestanden.erase(naam);
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Verdwenen);
+
+  // A save remembers the file it wrote, also when a step after the rename fails.
+  opslag.Tijden[naam] = 9;
+  EXPECT_EQ(BestandBewaren(comp, naam, comp.Club.Lettertype, klok, opslag, instellingen, &id),
+            std::nullopt);
+  EXPECT_EQ(id, (TBestandsIdentiteit{{opslag.Bestanden[naam].size(), 9},
+                                     BytesHash(opslag.Bestanden[naam])}));
+  EXPECT_EQ(VergelijkMetSchijf(id, naam, opslag), TSchijfStaat::Ongewijzigd);
+  opslag.Faal = TStap::SyncMap;
+  comp.Club.Clubnaam.Set("Ander");
+  EXPECT_TRUE(BestandBewaren(comp, naam, comp.Club.Lettertype, klok, opslag, instellingen, &id));
+  EXPECT_EQ(id.hash, BytesHash(opslag.Bestanden[naam]));
+}
+
 TEST_F(SchijfTest, OpenChecksNameAndFileFirst) {
   for (const std::string& n : {std::string("/d/x.txt"), std::string("/d/weg.kzo")}) {
     TLaadUitslag u = BestandLaden(comp, n, opslag, instellingen);
