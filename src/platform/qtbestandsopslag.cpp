@@ -19,6 +19,12 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #endif
 
 namespace kzo {
@@ -197,6 +203,80 @@ int Kopieer(const QByteArray& van, const QByteArray& naar) {
   if (fout && uit >= 0) ::unlink(naar.constData());
   return fout;
 }
+#elif defined(_WIN32)
+// File names as UTF-16, as Windows keeps them: "Zeeland ÿ é.kzo" stays that name.
+std::wstring W(const QString& naam) { return QDir::toNativeSeparators(naam).toStdWString(); }
+std::wstring W(const std::string& naam) { return W(Q(naam)); }
+
+// The system's own words for a Windows error, in the user's language. A file another
+// program holds open gets words of our own: the system's speak of access or sharing.
+QString SysteemReden(DWORD fout) {
+  if (fout == ERROR_SHARING_VIOLATION || fout == ERROR_LOCK_VIOLATION)
+    return QStringLiteral("het bestand is in gebruik door een ander programma");
+  return qt_error_string(static_cast<int>(fout));
+}
+
+// Whether another program holds naam open without letting it be replaced: Windows then
+// refuses the replace as "access denied", as it does for other reasons.
+bool InGebruik(const std::string& naam) {
+  HANDLE h =
+      CreateFileW(W(naam).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+DWORD SchrijfAlles(HANDLE h, const std::uint8_t* data, std::size_t n) {
+  while (n > 0) {
+    const auto deel = static_cast<DWORD>(std::min<std::size_t>(n, std::size_t{1} << 30));
+    DWORD geschreven = 0;
+    if (!WriteFile(h, data, deel, &geschreven, nullptr)) return GetLastError();
+    if (geschreven == 0) return ERROR_WRITE_FAULT;
+    data += geschreven;
+    n -= geschreven;
+  }
+  return 0;
+}
+
+DWORD SyncPad(const std::string& naam) {
+  HANDLE h = CreateFileW(W(naam).c_str(), GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError();
+  const DWORD fout = FlushFileBuffers(h) ? 0 : GetLastError();
+  CloseHandle(h);
+  return fout;
+}
+
+// A temporary file beside naar, held open while its save runs: others may read it, but
+// no one may delete it, so the next save (of this or another program) leaves it alone.
+HANDLE HoudOpen(const std::wstring& naam, DWORD toegang, DWORD aanmaak) {
+  return CreateFileW(naam.c_str(), toegang, FILE_SHARE_READ, nullptr, aanmaak,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+QString NieuweNaam(const QString& naar) {
+  return naar + QString::fromLatin1(kTijdelijk.data(), kTijdelijk.size()) + Q(Willekeurig());
+}
+
+// Removes the temporary files of earlier saves of basis that were killed; one that a
+// running save holds cannot be deleted and stays.
+void RuimOudeOp(const QString& map, const QString& basis) {
+  const QDir d(map);
+  for (const QString& n : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (IsTijdelijkVan(n.toStdString(), basis.toStdString())) DeleteFileW(W(d.filePath(n)).c_str());
+}
+
+// A synced copy for file systems without hard links; 0 or the error of the failure.
+DWORD Kopieer(const std::string& van, const QString& naar) {
+  if (!CopyFileW(W(van).c_str(), W(naar).c_str(), TRUE)) return GetLastError();
+  const DWORD fout = SyncPad(naar.toStdString());
+  if (fout) DeleteFileW(W(naar).c_str());
+  return fout;
+}
 #endif
 
 }  // namespace
@@ -210,6 +290,8 @@ void TQtBestandsOpslag::Sluit(const std::string& tijdelijk) {
   if (it == open_.end()) return;
 #if defined(Q_OS_UNIX)
   ::close(it->second.fd);
+#elif defined(_WIN32)
+  if (it->second.handle) CloseHandle(it->second.handle);
 #endif
   open_.erase(it);
 }
@@ -277,6 +359,12 @@ TFout TQtBestandsOpslag::MagVervangen(const std::string& naam) {
   if (fi.isFile() && !fi.isWritable())
     return TFout(Beveiligd().arg(QDir::toNativeSeparators(Q(naam))).toStdString(),
                  TFoutSoort::SchrijfBeveiligd);
+#if defined(_WIN32)
+  // Asked before anything is written: halfway, the backup would hang on the open file.
+  if (fi.isFile() && InGebruik(naam))
+    return Tekst(QStringLiteral("Kan \"%1\" niet vervangen: %2"), naam,
+                 SysteemReden(ERROR_SHARING_VIOLATION));
+#endif
 #endif
   return std::nullopt;
 }
@@ -342,19 +430,22 @@ TFout TQtBestandsOpslag::SchrijfTijdelijk(const std::string& doel,
   open_[tijdelijk] = {fd, doel};
   if (int fout = Vul(fd, rechten, bytes)) return Tekst(schrijven, doel, SysteemReden(fout));
   return std::nullopt;
-#else
-  QTemporaryFile tf(fi.absolutePath() + QLatin1Char('/') + fi.fileName() +
-                    QString::fromLatin1(kTijdelijk.data(), kTijdelijk.size()) +
-                    QStringLiteral("XXXXXX"));
-  tf.setAutoRemove(false);
-  if (!tf.open()) return Tekst(geenTijdelijk, doel, tf.errorString());
-  tijdelijk = tf.fileName().toStdString();
-  if (fi.exists()) tf.setPermissions(fi.permissions());
-  const auto n = static_cast<qint64>(bytes.size());
-  if ((n > 0 && tf.write(reinterpret_cast<const char*>(bytes.data()), n) != n) || !tf.flush())
-    return Tekst(schrijven, doel, tf.errorString());
-  tf.close();
-  if (tf.error() != QFileDevice::NoError) return Tekst(schrijven, doel, tf.errorString());
+#elif defined(_WIN32)
+  RuimOudeOp(fi.absolutePath(), fi.fileName());
+  HANDLE h = INVALID_HANDLE_VALUE;
+  DWORD fout = ERROR_FILE_EXISTS;
+  QString naam;
+  for (int poging = 0; poging < 100 && h == INVALID_HANDLE_VALUE; ++poging) {
+    naam = NieuweNaam(fi.absoluteFilePath());
+    h = HoudOpen(W(naam), GENERIC_WRITE, CREATE_NEW);
+    fout = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    if (fout != 0 && fout != ERROR_FILE_EXISTS && fout != ERROR_ALREADY_EXISTS) break;
+  }
+  if (h == INVALID_HANDLE_VALUE) return Tekst(geenTijdelijk, doel, SysteemReden(fout));
+  tijdelijk = naam.toStdString();
+  open_[tijdelijk] = {-1, doel, false, h};
+  if (DWORD f = SchrijfAlles(h, bytes.data(), bytes.size()))
+    return Tekst(schrijven, doel, SysteemReden(f));
   return std::nullopt;
 #endif
 }
@@ -367,8 +458,14 @@ TFout TQtBestandsOpslag::Synchroniseer(const std::string& naam) {
   if (fout)
     return Tekst(QStringLiteral("Kan \"%1\" niet op de schijf vastleggen: %2"),
                  it != open_.end() ? it->second.doel : naam, SysteemReden(fout));
-#else
-  (void)naam;  // no portable way; the rename below is still what keeps the old file safe
+#elif defined(_WIN32)
+  const auto it = open_.find(naam);
+  const DWORD fout = it != open_.end() && it->second.handle
+                         ? (FlushFileBuffers(it->second.handle) ? 0 : GetLastError())
+                         : SyncPad(naam);
+  if (fout)
+    return Tekst(QStringLiteral("Kan \"%1\" niet op de schijf vastleggen: %2"),
+                 it != open_.end() ? it->second.doel : naam, SysteemReden(fout));
 #endif
   return std::nullopt;
 }
@@ -401,17 +498,26 @@ TFout TQtBestandsOpslag::MaakKopie(const std::string& van, const std::string& na
     open_[tijdelijk] = {fd, naar};
   }
   return std::nullopt;
-#else
-  for (int poging = 0; poging < 100; ++poging) {
-    const QString naam =
-        Q(naar) + QString::fromLatin1(kTijdelijk.data(), kTijdelijk.size()) + Q(Willekeurig());
-    if (QFileInfo::exists(naam)) continue;
-    QFile f(Q(van));
-    if (!f.copy(naam)) return Tekst(sjabloon, naar, f.errorString());
-    tijdelijk = naam.toStdString();
-    return std::nullopt;
+#elif defined(_WIN32)
+  const QFileInfo fi(Q(naar));
+  RuimOudeOp(fi.absolutePath(), fi.fileName());
+  QString naam;
+  DWORD fout = ERROR_ALREADY_EXISTS;
+  for (int poging = 0; poging < 100 && (fout == ERROR_ALREADY_EXISTS || fout == ERROR_FILE_EXISTS);
+       ++poging) {
+    naam = NieuweNaam(fi.absoluteFilePath());
+    fout = CreateHardLinkW(W(naam).c_str(), W(van).c_str(), nullptr) ? 0 : GetLastError();
+    // File systems without hard links (FAT, many network folders) get a copy.
+    if (fout == ERROR_INVALID_FUNCTION || fout == ERROR_NOT_SUPPORTED ||
+        fout == ERROR_NOT_SAME_DEVICE || fout == ERROR_TOO_MANY_LINKS ||
+        fout == ERROR_ACCESS_DENIED)
+      fout = Kopieer(van, naam);
   }
-  return Tekst(sjabloon, naar, QStringLiteral("geen vrije naam"));
+  if (fout) return Tekst(sjabloon, naar, SysteemReden(fout));
+  tijdelijk = naam.toStdString();
+  HANDLE h = HoudOpen(W(naam), GENERIC_READ, OPEN_EXISTING);
+  if (h != INVALID_HANDLE_VALUE) open_[tijdelijk] = {-1, naar, false, h};
+  return std::nullopt;
 #endif
 }
 
@@ -427,6 +533,9 @@ bool PrullenbakBruikbaar() {
 }  // namespace
 
 TFout TQtBestandsOpslag::NaarPrullenbak(const std::string& naam) {
+#if defined(_WIN32)
+  Sluit(naam);  // Windows moves no file that is held open
+#endif
   QFile f(Q(naam));
   if ((PrullenbakBruikbaar() && f.moveToTrash()) || f.remove()) {
     Sluit(naam);
@@ -456,12 +565,15 @@ TFout TQtBestandsOpslag::Hernoem(const std::string& van, const std::string& naar
     if (naamloos) ::unlink(bron.c_str());  // unnamed again: Verwijder only closes it
     return Tekst(sjabloon, naar, SysteemReden(fout));
   }
-#else
-  // Not atomic: a Windows build needs MoveFileEx with MOVEFILE_REPLACE_EXISTING here.
-  QFile::remove(Q(naar));
-  QFile f(Q(van));
-  if (!f.rename(Q(naar)))
-    return Tekst(QStringLiteral("Kan \"%1\" niet vervangen: %2"), naar, f.errorString());
+#elif defined(_WIN32)
+  Sluit(van);  // Windows renames no file that is held open
+  // In one step, through to the disk: naar is the old file or the new one, never neither.
+  if (!MoveFileExW(W(van).c_str(), W(naar).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DWORD fout = GetLastError();
+    if (fout == ERROR_ACCESS_DENIED && InGebruik(naar)) fout = ERROR_SHARING_VIOLATION;
+    return Tekst(QStringLiteral("Kan \"%1\" niet vervangen: %2"), naar, SysteemReden(fout));
+  }
 #endif
   Sluit(van);  // in place: the lock of a running save goes
   return std::nullopt;
@@ -484,7 +596,11 @@ TFout TQtBestandsOpslag::SynchroniseerMap(const std::string& naam) {
 void TQtBestandsOpslag::Verwijder(const std::string& naam) {
   // An unnamed file has nothing on disk to remove: closing it is enough.
   const auto it = open_.find(naam);
-  if (it == open_.end() || !it->second.naamloos) QFile::remove(Q(naam));
+  const bool naamloos = it != open_.end() && it->second.naamloos;
+#if defined(_WIN32)
+  Sluit(naam);  // Windows removes no file that is held open
+#endif
+  if (!naamloos) QFile::remove(Q(naam));
   Sluit(naam);
 }
 

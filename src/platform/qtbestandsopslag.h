@@ -8,7 +8,8 @@
 namespace kzo {
 
 // The disk steps on the real file system: POSIX for writing, syncing, linking and
-// replacing, Qt for the rest; an old backup goes to the trash where the system has one.
+// replacing (on Windows their wide-character counterparts: FlushFileBuffers, hard links,
+// MoveFileExW), Qt for the rest; an old backup goes to the trash where the system has one.
 //
 // The new bytes go to an unnamed file (O_TMPFILE) that gets its name only just before it
 // replaces the file, so a save killed while writing and syncing leaves nothing behind.
@@ -44,8 +45,9 @@ class TQtBestandsOpslag final : public IBestandsOpslag {
   // A temporary file of this object, held open (and locked) until it is renamed or removed.
   struct TOpen {
     int fd = -1;
-    std::string doel;       // the user's file it is for: what failures name
-    bool naamloos = false;  // not yet linked under its name (Hernoem does that)
+    std::string doel;        // the user's file it is for: what failures name
+    bool naamloos = false;   // not yet linked under its name (Hernoem does that)
+    void* handle = nullptr;  // Windows: the open file, which no one else may delete
   };
   void Sluit(const std::string& tijdelijk);
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -62,8 +66,11 @@ TEST_F(OpslagTest, SavingKeepsTheBackupAndTrashesTheOlderOne) {
   const QByteArray tweede = Inhoud(naam);
   EXPECT_EQ(Namen(map.path()), (QStringList{"uitslag.BAK", "uitslag.kzo"}));
   EXPECT_EQ(Inhoud(map.filePath("uitslag.BAK")), eerste);
-  EXPECT_EQ(QFile::permissions(naam) & 0x7077,  // Qt's owner/group/other bits
+  // Qt's owner/group/other bits; Windows has no group bits.
+#ifndef _WIN32
+  EXPECT_EQ(QFile::permissions(naam) & 0x7077,
             (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup) & 0x7077);
+#endif
 
   comp.Club.Clubnaam.Set("Derde");
   ASSERT_EQ(Bewaar(naam), std::nullopt);
@@ -72,6 +79,7 @@ TEST_F(OpslagTest, SavingKeepsTheBackupAndTrashesTheOlderOne) {
   EXPECT_EQ(comp.Gewijzigd(), 0);
   EXPECT_EQ(instellingen.Teksten["LastFile"], naam.toStdString());
 
+#ifndef _WIN32  // Windows' recycle bin is no folder of files to look in
   // The oldest version went to the trash.
   const QString prullenbak =
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
@@ -79,6 +87,7 @@ TEST_F(OpslagTest, SavingKeepsTheBackupAndTrashesTheOlderOne) {
   for (QDirIterator it(prullenbak, QDir::Files); it.hasNext();)
     gevonden = gevonden || Inhoud(it.next()) == eerste;
   EXPECT_TRUE(gevonden) << prullenbak.toStdString();
+#endif
 
   TCompetitie terug;
   TLaadUitslag u = BestandLaden(terug, naam.toStdString(), opslag, instellingen);
@@ -123,6 +132,9 @@ QStringList Tijdelijk(const QString& map, bool bak = false) {
 }
 
 TEST_F(OpslagTest, SavingThroughALinkKeepsTheLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a symbolic link made with symlink()";
+#else
   ASSERT_TRUE(QDir(map.path()).mkdir("data"));
   const QString echt = map.filePath("data/seizoen.kzo");
   ASSERT_EQ(Bewaar(echt), std::nullopt);
@@ -145,10 +157,14 @@ TEST_F(OpslagTest, SavingThroughALinkKeepsTheLink) {
   EXPECT_EQ(terug.Club.Clubnaam.Get(), "Tweede");
   EXPECT_EQ(comp.Bestandsnaam, link.toStdString());
   EXPECT_EQ(instellingen.Teksten["LastFile"], link.toStdString());
+#endif
 }
 
 // Mode 0444 is refused also for root, who could write the file: the mode bits decide.
 TEST_F(OpslagTest, AWriteProtectedFileIsRefusedAndLeftAlone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: POSIX file modes and symbolic links";
+#else
   const QString naam = map.filePath("uitslag.kzo");
   ASSERT_EQ(Bewaar(naam), std::nullopt);
   const QByteArray eerste = Inhoud(naam);
@@ -175,11 +191,15 @@ TEST_F(OpslagTest, AWriteProtectedFileIsRefusedAndLeftAlone) {
     EXPECT_EQ(st.st_mode & 07777, 0444u);
     EXPECT_EQ(comp.Gewijzigd(), 1);
   }
+#endif
 }
 
 // A write that fails as on a full disk: the system's reason and the user's file, never the
 // temporary file. A file size limit makes the write fail for real (EFBIG, as ENOSPC would).
 TEST_F(OpslagTest, AFailedWriteNamesTheSystemsReasonAndTheUsersFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a file size limit (setrlimit)";
+#else
   const QString naam = map.filePath("uitslag.kzo");
   for (bool naamloos : {true, false}) {
     TQtBestandsOpslag o(naamloos);
@@ -204,6 +224,7 @@ TEST_F(OpslagTest, AFailedWriteNamesTheSystemsReasonAndTheUsersFile) {
     EXPECT_TRUE(Namen(map.path()).isEmpty()) << Namen(map.path()).join(' ').toStdString();
     EXPECT_EQ(comp.Gewijzigd(), 1);
   }
+#endif
 }
 
 // Temporary files that killed saves of the same file left go with the next save, whether
@@ -248,6 +269,9 @@ TEST_F(OpslagTest, StaleTemporaryFilesOfTheSameFileGo) {
 // old or new competition, the backup too and it is always there, and temporary files never
 // pile up; the next save removes what the killed ones left.
 TEST_F(OpslagTest, KilledSavesLeaveWholeFilesAndNoPileOfTemporaryFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: fork() and kill -9";
+#else
   // Large enough that a kill often lands inside the write.
   TCompetitie a, b;
   for (TCompetitie* c : {&a, &b}) {
@@ -304,7 +328,71 @@ TEST_F(OpslagTest, KilledSavesLeaveWholeFilesAndNoPileOfTemporaryFiles) {
     EXPECT_EQ(Namen(sub), (QStringList{"uitslag.BAK", "uitslag.kzo"})) << naamloos;
     RecordProperty(naamloos ? "naamloos_midden" : "benoemd_midden", midden);
   }
+#endif
 }
+
+// A name as the user types it, accents and all, through save, backup and reading back.
+TEST_F(OpslagTest, ANameWithAccentsIsSavedBackedUpAndRead) {
+  const QString naam = map.filePath("Zeeland ÿ é.kzo");
+  ASSERT_EQ(Bewaar(naam), std::nullopt);
+  const QByteArray eerste = Inhoud(naam);
+  comp.Club.Clubnaam.Set("Tweede");
+  ASSERT_EQ(Bewaar(naam), std::nullopt);
+  EXPECT_EQ(Namen(map.path()), (QStringList{"Zeeland ÿ é.BAK", "Zeeland ÿ é.kzo"}));
+  EXPECT_EQ(Inhoud(map.filePath("Zeeland ÿ é.BAK")), eerste);
+  TCompetitie terug;
+  ASSERT_TRUE(BestandLaden(terug, naam.toStdString(), opslag, instellingen).ok);
+  EXPECT_EQ(terug.Club.Clubnaam.Get(), "Tweede");
+  EXPECT_EQ(instellingen.Teksten["LastFile"], naam.toStdString());
+}
+
+#ifdef _WIN32
+// A file another program holds open, as a spreadsheet or a virus scanner does, cannot be
+// replaced: the user reads why, and the file, its backup and the folder stay as they were.
+TEST_F(OpslagTest, AFileOpenInAnotherProgramIsLeftAsItWas) {
+  const QString naam = map.filePath("Zeeland ÿ é.kzo");
+  ASSERT_EQ(Bewaar(naam), std::nullopt);
+  comp.Club.Clubnaam.Set("Tweede");
+  ASSERT_EQ(Bewaar(naam), std::nullopt);
+  const QByteArray kzo = Inhoud(naam), bak = Inhoud(map.filePath("Zeeland ÿ é.BAK"));
+  for (DWORD delen :
+       {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+    HANDLE ander = CreateFileW(QDir::toNativeSeparators(naam).toStdWString().c_str(), GENERIC_READ,
+                               delen, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(ander, INVALID_HANDLE_VALUE);
+    comp.Club.Clubnaam.Set("Derde");
+    const TFout f = Bewaar(naam);
+    CloseHandle(ander);
+    ASSERT_TRUE(f.has_value()) << delen;
+    EXPECT_FALSE(f.SchrijfBeveiligd());
+    EXPECT_NE(f->find("in gebruik door een ander programma"), std::string::npos) << *f;
+    EXPECT_NE(f->find(QDir::toNativeSeparators(naam).toStdString()), std::string::npos) << *f;
+    EXPECT_EQ(Inhoud(naam), kzo);
+    EXPECT_EQ(Inhoud(map.filePath("Zeeland ÿ é.BAK")), bak);
+    EXPECT_EQ(Namen(map.path()), (QStringList{"Zeeland ÿ é.BAK", "Zeeland ÿ é.kzo"}));
+    EXPECT_EQ(comp.Gewijzigd(), 1);
+  }
+  // Closed again, the same save goes through.
+  ASSERT_EQ(Bewaar(naam), std::nullopt);
+  EXPECT_EQ(Inhoud(map.filePath("Zeeland ÿ é.BAK")), kzo);
+}
+
+// The read-only attribute is Windows' write protection.
+TEST_F(OpslagTest, AReadOnlyFileIsRefusedAndLeftAlone) {
+  const QString naam = map.filePath("uitslag.kzo");
+  ASSERT_EQ(Bewaar(naam), std::nullopt);
+  const QByteArray eerste = Inhoud(naam);
+  ASSERT_TRUE(SetFileAttributesW(QDir::toNativeSeparators(naam).toStdWString().c_str(),
+                                 FILE_ATTRIBUTE_READONLY));
+  comp.Club.Clubnaam.Set("Tweede");
+  const TFout f = Bewaar(naam);
+  ASSERT_TRUE(f.has_value());
+  EXPECT_TRUE(f.SchrijfBeveiligd()) << *f;
+  EXPECT_EQ(Inhoud(naam), eerste);
+  EXPECT_EQ(Namen(map.path()), QStringList{"uitslag.kzo"});
+  SetFileAttributesW(QDir::toNativeSeparators(naam).toStdWString().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 }  // namespace
 }  // namespace kzo
