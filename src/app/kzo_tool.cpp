@@ -8,7 +8,7 @@
 //                    [OUT.kzo]
 //   kzo-tool results COMPETITION.kzo --class K --get N
 //
-// Exit status: 0 done, 1 the competition cannot be read, 2 wrong usage, 3 the output
+// Exit status: 0 done, 1 the competition or the order cannot be read, 2 wrong usage, 3 the output
 // cannot be written, 4 the quick results entry refused the order, 5 the competition to be
 // written is open in the program or being written by another run (--force writes anyway).
 
@@ -67,7 +67,7 @@ constexpr const char* kGebruik =
     "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown] [--force]\n"
     "                   VOLGORDE [UIT.kzo]               finishvolgorde invoeren\n"
     "  kzo-tool results COMPETITIE.kzo --class K --get N finishvolgorde van uitslag N\n"
-    "  kzo-tool --help\n";
+    "  kzo-tool --help | --version\n";
 
 constexpr const char* kHulp =
     "\n"
@@ -97,13 +97,17 @@ constexpr const char* kHulp =
     "Met --standing gaat elke onopgeloste gelijke stand als regel naar standaardfout.\n"
     "\n"
     "print legt de gekozen klassen op A4 op met de printinstellingen uit het bestand (zoals\n"
-    "\"Printeen …\" met die instellingen doet; liggend wanneer daar niet \"Staand\" gekozen\n"
-    "is), schrijft UIT.pdf en zet het aantal pagina's op standaarduitvoer. --classes,\n"
+    "\"Printeen …\" met die instellingen doet; staand, tenzij daar \"Liggend\" gekozen is),\n"
+    "schrijft UIT.pdf en zet het aantal pagina's op standaarduitvoer. --classes,\n"
     "--standing en --bm betekenen hetzelfde als bij export. Er is geen scherm nodig.\n"
+    "\n"
+    "export en print vervangen UITVOER pas als het nieuwe bestand helemaal geschreven is;\n"
+    "lukt dat niet, dan blijft het vorige bestand zoals het was.\n"
     "\n"
     "results doet wat \"Snel uitslagen toevoegen\" met \"&Ok\" doet in klasse K (tabnummer)\n"
     "en bewaart dan zoals \"Bewaren\" (met .BAK), in COMPETITIE.kzo of in UIT.kzo:\n"
-    "  VOLGORDE                   een startnummer per regel (UTF-8; \"-\" = standaardinvoer)\n"
+    "  VOLGORDE                   een startnummer per regel (UTF-8, UTF-16 of Windows-1252;\n"
+    "                             \"-\" = standaardinvoer)\n"
     "  --replace N                \"Wijzig uitslag kolom :\" N (standaard: als nieuwe uitslag)\n"
     "  --ignore-unknown           onbekende startnummers negeren (standaard: als nieuwe\n"
     "                             rijder toevoegen)\n"
@@ -115,7 +119,7 @@ constexpr const char* kHulp =
     "afloopstatus 5 zonder iets te schrijven:\n"
     "  --force                    toch schrijven (Kzobaan merkt het op voordat het bewaart)\n"
     "\n"
-    "Afloopstatus: 0 klaar, 1 competitie niet te lezen, 2 verkeerd gebruik,\n"
+    "Afloopstatus: 0 klaar, 1 competitie of volgorde niet te lezen, 2 verkeerd gebruik,\n"
     "3 uitvoer niet te schrijven, 4 volgorde geweigerd, 5 competitie in gebruik (geopend in\n"
     "Kzobaan of door een andere kzo-tool); de melding gaat naar standaardfout.\n";
 
@@ -732,6 +736,8 @@ int Hoofd(int argc, char** argv) {
     std::fputs(kHulp, stdout);
     return Klaar;
   }
+  if (opdracht == "--version" && args.empty())
+    return StandaardUitvoerKlaar(NaarStandaardUitvoer("kzo-tool " KZO_VERSIE "\n"));
   if (opdracht == "export") return Export(args);
   if (opdracht == "print") return Print(argc, argv, args);
   if (opdracht == "resave") return Resave(args);

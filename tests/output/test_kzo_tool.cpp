@@ -265,13 +265,17 @@ TEST_F(KzoToolTest, ExitStatus) {
       EXPECT_EQ(Fout().find("Plaats"), std::string::npos) << "computed first";
     }
   }
+  EXPECT_EQ(Tool("--version"), 0);
+  EXPECT_TRUE(Uit().starts_with("kzo-tool ") && Uit().ends_with("\n") &&
+              Uit().find_first_not_of("0123456789.", 9) == Uit().size() - 1)
+      << Uit();
   EXPECT_EQ(Tool("--help"), 0);
   for (const char* optie :
        {"--html",           "--classes",    "--standing", "--bm",        "--no-results",
         "--no-startnr",     "--no-club",    "--no-class", "--no-totals", "--info",
         "--swap-names",     "--zero-empty", "--selected", "--empty",     "--joined",
         "--separator",      "resave",       "info",       "results",     "--replace",
-        "--ignore-unknown", "--get"})
+        "--ignore-unknown", "--get",        "--version"})
     EXPECT_NE(Uit().find(optie), std::string::npos) << optie;
 }
 

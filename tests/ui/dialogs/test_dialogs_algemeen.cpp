@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,13 +121,31 @@ TEST(OverKzo, FileLinesWithDatesAndCounts) {
   comp.Bestandsnaam = "/data/club.kzo";
   comp.Club.IDnummer = NaarStempel(TDatumTijd{2024, 3, 5, 14, 7, 0});
   comp.Club.UpDate = 0;  // never saved
-  TScriptGebruiker g;
-  ToverKzo d(comp, 4, 97, g);
+  ToverKzo d(comp, 4, 97);
   EXPECT_EQ((QStringList{QStringLiteral("Bestand : /data/club.kzo"),
                          QStringLiteral("Aangemaakt op : 05-03-2024  14:07"),
                          QStringLiteral("Laatste bewerkt : "), QStringLiteral("Aantal klassen : 4"),
                          QStringLiteral("Aantal rijders : 97")}),
             d.BestandsRegels());
+}
+
+// The contact and web lines open the installed help page on contact; the picture the
+// program's own page.
+TEST(OverKzo, ContactLinesOpenTheContactHelp) {
+  TCompetitie comp;
+  ToverKzo d(comp, 0, 0);
+  std::vector<int> gevraagd;
+  QObject::connect(&d, &ToverKzo::Hulp, [&](int n) { gevraagd.push_back(n); });
+  QStringList teksten;
+  for (QLabel* l : d.findChildren<QLabel*>()) {
+    teksten << l->text();
+    if (l->text().contains(QStringLiteral("<a href")))
+      emit l->linkActivated(QStringLiteral("contact"));
+  }
+  EXPECT_EQ(gevraagd, (std::vector<int>{ToverKzo::HelpContact, ToverKzo::HelpContact}));
+  EXPECT_TRUE(teksten.contains(QStringLiteral("Versie 3.02"))) << teksten.join('|').toStdString();
+  EXPECT_FALSE(teksten.join('|').contains(QStringLiteral("README")))
+      << teksten.join('|').toStdString();
 }
 
 }  // namespace

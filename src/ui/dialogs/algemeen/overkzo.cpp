@@ -1,10 +1,7 @@
 #include "ui/dialogs/algemeen/overkzo.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,27 +10,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/records/datum.h"
-#include "ui/widgets/gebruiker.h"
 
 namespace kzo {
 
 namespace {
-
-// The project's README, where contact and web addresses are kept: next to the program
-// or in the source tree it was built from.
-QString ZoekReadme() {
-  QDir map(QCoreApplication::applicationDirPath());
-  for (int i = 0; i < 5; ++i) {
-    const QFileInfo f(map.filePath(QStringLiteral("README.md")));
-    if (f.isFile()) return f.absoluteFilePath();
-    if (!map.cdUp()) break;
-  }
-  return {};
-}
 
 // The program's picture: a chequered flag with the program's name.
 QPixmap Plaatje() {
@@ -63,27 +46,19 @@ QPixmap Plaatje() {
   return pm;
 }
 
-QLabel* Link(const QString& tekst, const QString& readme, IGebruiker& gebruiker) {
-  auto* l = new QLabel;
-  l->setAlignment(Qt::AlignCenter);
-  if (readme.isEmpty()) {
-    l->setText(tekst);
-    return l;
-  }
-  l->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                 .arg(QUrl::fromLocalFile(readme).toString(), tekst.toHtmlEscaped()));
+}  // namespace
+
+// The contact and web lines open the help page on contact: it is installed with the
+// program (the package installs no README a user would find).
+QLabel* ToverKzo::ContactRegel(const QString& tekst) {
+  auto* l = new QLabel(QStringLiteral("<a href=\"contact\">%1</a>").arg(tekst.toHtmlEscaped()));
   l->setCursor(Qt::PointingHandCursor);
-  QObject::connect(l, &QLabel::linkActivated, l,
-                   [&gebruiker](const QString& url) { gebruiker.OpenLink(QUrl(url)); });
+  connect(l, &QLabel::linkActivated, this, [this] { emit Hulp(HelpContact); });
   return l;
 }
 
-}  // namespace
-
-ToverKzo::ToverKzo(const TCompetitie& comp, int K, int R, IGebruiker& gebruiker, QWidget* ouder)
+ToverKzo::ToverKzo(const TCompetitie& comp, int K, int R, QWidget* ouder)
     : TDialoog(T("Informatie"), Help, ouder) {
-  const QString readme = ZoekReadme();
-
   auto* boven = new QGroupBox;
   auto* bovenLayout = new QVBoxLayout(boven);
   auto* naam = new QLabel(T("Kzobaan voor Windows"));
@@ -92,15 +67,15 @@ ToverKzo::ToverKzo(const TCompetitie& comp, int K, int R, IGebruiker& gebruiker,
   groot.setPointSizeF(groot.pointSizeF() * 1.4);
   naam->setFont(groot);
   bovenLayout->addWidget(naam);
-  bovenLayout->addWidget(new QLabel(T("Versie 3.02")));
+  bovenLayout->addWidget(new QLabel(T("Versie " KZO_VERSIE)));
   bovenLayout->addWidget(new QLabel(T("Standen van motorcross competities, door en voor clubs")));
-  bovenLayout->addWidget(Link(T("Contact: zie README.md"), readme, gebruiker));
+  bovenLayout->addWidget(ContactRegel(T("Contact: vragen, problemen en wensen")));
   plaatje_ = new QLabel;
   plaatje_->setPixmap(Plaatje());
   plaatje_->setCursor(Qt::PointingHandCursor);
   plaatje_->installEventFilter(this);
   bovenLayout->addWidget(plaatje_);
-  bovenLayout->addWidget(Link(T("Website: zie README.md"), readme, gebruiker));
+  bovenLayout->addWidget(ContactRegel(T("Website: nieuws en nieuwe versies")));
   for (QLabel* l : boven->findChildren<QLabel*>()) l->setAlignment(Qt::AlignCenter);
 
   auto* onder = new QGroupBox;

@@ -28,7 +28,7 @@ void TAlgemeenCommando::Algemeen() {
 
 void TAlgemeenCommando::Informatie() {
   const TCompetitie& comp = ctx_.Competitie();
-  ToverKzo d(comp, comp.AantalKlassen(), AantalRijders(comp), ctx_.Gebruiker(), ctx_.Venster());
+  ToverKzo d(comp, comp.AantalKlassen(), AantalRijders(comp), ctx_.Venster());
   ctx_.Open(d);
 }
 
