@@ -14,7 +14,7 @@ all: build
 # A folder configured by "make test" keeps its tests; "make run" in a new one asks for no
 # test packages.
 define configure
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G "$(GENERATOR)" $(1)
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DKZO_BENCH=$(BENCH) $(1)
 	@cmake -S . -B $(BUILD) -DKZO_BENCH=$(BENCH) $(2) >/dev/null
 endef
 
@@ -28,7 +28,7 @@ test: build
 
 run:
 	@scripts/install-deps run --check >/dev/null 2>&1 || scripts/install-deps run
-	$(call configure,-DKZO_TESTS=OFF -DKZO_BENCH=OFF,)
+	$(call configure,-DKZO_TESTS=OFF,)
 	cmake --build $(BUILD) -j $(JOBS) --target kzobaan
 	@scripts/run-kzobaan $(BUILD)
 
