@@ -1,5 +1,6 @@
 #include "core/model/dqrecord.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/model/mijndata.h"
@@ -27,6 +28,7 @@ std::optional<TDQRecord> LeesDQRecord(TMynData& data, const TRijder& r, int kol,
   rec.Plaats = AlsGetal(DeelTekst(tekst, 1)).value_or(nietGetal);
   rec.Verschoven = DeelTekst(tekst, 2) == "1";
   rec.Opmerking = MeerdereRegels(DeelTekst(tekst, 3));
+  rec.Origineel = std::max(AlsGetal(DeelTekst(tekst, 4)).value_or(0), 0);
   return rec;
 }
 
@@ -36,8 +38,10 @@ std::string DQRecordTekst(const TDQRecord& rec) {
     if (c != '\0' && c != '\x04') opm += c;
   // A code 4 followed by a blank is no separator: a remark may not start with one.
   opm.erase(0, opm.find_first_not_of(' '));
-  return std::to_string(rec.Plaats) + '\x04' + (rec.Verschoven ? "1" : "0") + '\x04' +
-         EnkeleRegel(opm);
+  std::string tekst = std::to_string(rec.Plaats) + '\x04' + (rec.Verschoven ? "1" : "0") + '\x04' +
+                      EnkeleRegel(opm);
+  if (rec.Origineel > 0) tekst += '\x04' + std::to_string(rec.Origineel);
+  return tekst;
 }
 
 void SchrijfDQRecord(TMynData& data, const TRijder& r, int kol, const TDQRecord& rec) {

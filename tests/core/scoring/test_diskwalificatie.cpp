@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/dqrecord.h"
+#include "core/records/punten.h"
 #include "core/scoring/uitslagen/diskwalificatie.h"
+#include "core/scoring/uitslagen/sneluit.h"
 #include "hulp.h"
 
 namespace kzo {
@@ -35,7 +41,8 @@ class DQTest : public ::testing::Test {
   std::string Record(int rij, int kol = 1) { return md.GetData(k->Rijder(rij)->Sleutel(), kol); }
   bool Ok(int rij, int keuze, bool verschuiven, std::string opm = {}, bool opmGewijzigd = false,
           int kol = 1) {
-    return DQToepassen(*k, md, rij, kol, {keuze, verschuiven, std::move(opm), opmGewijzigd});
+    return DQToepassen(*k, md, w.comp.Club, rij, kol,
+                       {keuze, verschuiven, std::move(opm), opmGewijzigd});
   }
 
   Wedstrijd w;
@@ -54,7 +61,8 @@ TEST_F(DQTest, DisqualifyingTheWinnerMovesTheOthersUpAndBackAgain) {
   EXPECT_TRUE(Ok(1, DQDiskwalificatie, true, "Te vroeg\r\ngestart", true));
   EXPECT_EQ((std::vector<int>{DQ, 1, 2, 3, geen}), Uitslagen());
   EXPECT_EQ((std::vector<int>{7, 7, 7, 7, 7}), Uitslagen(2));
-  EXPECT_EQ("1" + S4 + "1" + S4 + "Te vroeg\xC3\xBF\xC3\xBEgestart", Record(1));
+  // Place, shift, remark, and the place in the original order.
+  EXPECT_EQ("1" + S4 + "1" + S4 + "Te vroeg\xC3\xBF\xC3\xBEgestart" + S4 + "1", Record(1));
 
   // Withdrawn with an empty memo: place 1 again, the others down, no record left.
   const TDQStaat t = DQLaden(*k, md, 1, 1);
@@ -110,7 +118,7 @@ TEST_F(DQTest, AgainOnASpecialResultOnlyTheRemarkChanges) {
   EXPECT_TRUE(Ok(2, DQDiskwalificatie, false, "daarna", true));
   EXPECT_FALSE(Ok(2, DQDnf, false, "daarna"));
   EXPECT_EQ((std::vector<int>{1, DQ, 2, 3, geen}), Uitslagen());
-  EXPECT_EQ("2" + S4 + "1" + S4 + "daarna", Record(2));
+  EXPECT_EQ("2" + S4 + "1" + S4 + "daarna" + S4 + "2", Record(2));
 
   // A special result without a record gets one, with no place and no shift.
   k->Rijder(4)->Uitslag(1) = dns;
@@ -138,7 +146,8 @@ TEST_F(DQTest, TheRemarkLosesCodes0And4AndKeepsItsLines) {
   const std::string rec = Record(1);
   EXPECT_EQ("1" + S4 + "0" + S4 +
                 "a bc\xC3\xBF\xC3\xBE"
-                "d",
+                "d" +
+                S4 + "1",
             rec);
   EXPECT_EQ("a bc\r\nd", DQLaden(*k, md, 1, 1).Opmerking);
 
@@ -186,6 +195,163 @@ TEST_P(TweeDQTest, WithdrawingInAnyOrderGivesEveryPlaceOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Volgorde, TweeDQTest, ::testing::Bool());
+
+class VijfDQTest : public DQTest {
+ protected:
+  VijfDQTest() : DQTest({1, 2, 3, 4, 5}) {}
+};
+
+// B then A disqualified with shifting, withdrawn in the same order: both would get place 1
+// back, and only the original order says that A finished ahead of B.
+TEST_F(VijfDQTest, WithdrawnInTheOrderTheyWereGiven) {
+  ASSERT_TRUE(Ok(2, DQDiskwalificatie, true));
+  ASSERT_TRUE(Ok(1, DQDiskwalificatie, true));
+  EXPECT_EQ((std::vector<int>{DQ, DQ, 1, 2, 3}), Uitslagen());
+  EXPECT_EQ("1" + S4 + "1" + S4 + S4 + "1", Record(1));
+  EXPECT_EQ("1" + S4 + "1" + S4 + S4 + "2", Record(2));
+
+  EXPECT_TRUE(Ok(2, DQGeen, true));
+  EXPECT_EQ((std::vector<int>{DQ, 1, 2, 3, 4}), Uitslagen());
+  EXPECT_EQ(1, DQLaden(*k, md, 1, 1).FPmem);
+  EXPECT_TRUE(Ok(1, DQGeen, true));
+  EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), Uitslagen());
+}
+
+// Records of older versions have no original place: the place they hold is taken as it
+// stands, and they get one the next time their result changes. Older readers find the
+// three fields they know in a new record.
+TEST_F(VijfDQTest, OlderRecordsAndOlderReaders) {
+  k->Rijder(2)->Uitslag(1) = DQ;
+  for (int r = 3; r <= 5; ++r) k->Rijder(r)->Uitslag(1) = static_cast<std::int16_t>(r - 1);
+  md.SetData(k->Rijder(2)->Sleutel(), 1, "2" + S4 + "1" + S4 + "te vroeg");
+  ASSERT_TRUE(Ok(4, DQDns, true));  // D, place 3
+  EXPECT_EQ((std::vector<int>{1, DQ, 2, dns, 3}), Uitslagen());
+  EXPECT_EQ("2" + S4 + "1" + S4 + "te vroeg" + S4 + "2", Record(2));
+  EXPECT_EQ("3" + S4 + "1" + S4 + S4 + "4", Record(4));
+  EXPECT_EQ("te vroeg", DeelTekst(Record(2), 3));
+
+  md.SetData(k->Rijder(2)->Sleutel(), 1, "2" + S4 + "1" + S4 + "te vroeg");
+  EXPECT_TRUE(Ok(2, DQGeen, true, "te vroeg"));
+  EXPECT_EQ((std::vector<int>{1, 2, 3, dns, 4}), Uitslagen());
+  EXPECT_TRUE(Ok(4, DQGeen, true));
+  EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), Uitslagen());
+
+  // The fourth field only counts as a positive number.
+  for (const auto& [tekst, origineel] :
+       std::vector<std::pair<std::string, int>>{{"3" + S4 + "1" + S4 + "opm" + S4 + "7", 7},
+                                                {"3" + S4 + "1" + S4 + "opm", 0},
+                                                {"3" + S4 + "1" + S4 + "opm" + S4 + "-2", 0},
+                                                {"3" + S4 + "1" + S4 + "opm" + S4 + "x", 0}}) {
+    md.SetData(k->Rijder(1)->Sleutel(), 2, tekst);
+    const auto rec = LeesDQRecord(md, *k->Rijder(1), 2);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(origineel, rec->Origineel) << tekst;
+    EXPECT_EQ("opm", rec->Opmerking);
+  }
+}
+
+// Two special results typed one after the other in the quick entry would both get place 2
+// back; the order as typed decides, not the rows.
+TEST(DQ, SpecialResultsOfTheQuickEntryWithdrawnInOrder) {
+  Wedstrijd w(true);
+  TKlasse& k = w.Klasse("MX1", 0);
+  for (const char* nr : {"9", "5", "12", "7"}) w.Rijder(k, nr, {}).Rijder.RijNr.Set(nr);
+  std::vector<std::string> regels{"7", "12dnf", "5DQ", "9"};
+  ASSERT_EQ(0u, SnelUitslagen(w.comp, k, regels, {}).Melding);
+  auto uitslagen = [&] {
+    std::vector<int> v;
+    for (int r = 1; r <= 4; ++r) v.push_back(k.Rijder(r)->Uitslag(1));
+    return v;
+  };
+  ASSERT_EQ((std::vector<int>{2, DQ, dnf, 1}), uitslagen());
+  EXPECT_TRUE(DQToepassen(w.comp, 0, 3, 1, {DQGeen, true, "", false}));  // 12
+  EXPECT_TRUE(DQToepassen(w.comp, 0, 2, 1, {DQGeen, true, "", false}));  // 5
+  EXPECT_EQ((std::vector<int>{4, 3, 2, 1}), uitslagen());
+}
+
+// A model of the race: every rider keeps its original place; a finisher's place, and the
+// place a special result would get back, is that place less the shifted special results
+// that finished ahead. Random sequences of giving and withdrawing DQ, dnf and dns, with
+// and without shifting, in both storage methods, must always agree with it.
+TEST(DQModel, RandomSequencesAgreeWithTheOriginalOrder) {
+  std::mt19937 toeval(20261213);
+  auto kies = [&](int van, int tot) { return std::uniform_int_distribution(van, tot)(toeval); };
+  int reeksen = 0;
+  for (const bool plaatsen : {true, false}) {
+    for (int reeks = 0; reeks < 1500; ++reeks, ++reeksen) {
+      const int n = kies(6, 10);
+      Wedstrijd w(plaatsen);
+      TKlasse& k = w.Klasse("MX1", 1);
+      TMynData& md = w.comp.MynData;
+      const TClubInfo& club = w.comp.Club;
+      auto waarde = [&](int p) { return plaatsen ? p : PlaatsNaarPunten(club, p); };
+      // Rows in a random order against the places, so that the row order settles nothing.
+      std::vector<int> origineel(static_cast<std::size_t>(n));
+      std::iota(origineel.begin(), origineel.end(), 1);
+      std::shuffle(origineel.begin(), origineel.end(), toeval);
+      for (int r = 0; r < n; ++r) w.Rijder(k, "R" + std::to_string(r), {waarde(origineel[r])});
+      std::vector<int> code(static_cast<std::size_t>(n), 0);
+      std::vector<char> verschoven(static_cast<std::size_t>(n), 0);
+
+      auto plaats = [&](int i) {
+        int p = origineel[i];
+        for (int t = 0; t < n; ++t)
+          if (t != i && code[t] != 0 && verschoven[t] && origineel[t] < origineel[i]) --p;
+        return p;
+      };
+      auto controleer = [&](const std::string& wat) {
+        for (int i = 0; i < n; ++i) {
+          SCOPED_TRACE(testing::Message() << "reeks " << reeksen << " " << wat << " rij " << i);
+          const TRijder& rd = *k.Rijder(i + 1);
+          if (code[i] == 0) {
+            ASSERT_EQ(waarde(plaats(i)), rd.Uitslag(1));
+          } else {
+            ASSERT_EQ(code[i], rd.Uitslag(1));
+            const auto rec = LeesDQRecord(md, rd, 1);
+            ASSERT_TRUE(rec);
+            ASSERT_EQ(waarde(plaats(i)), rec->Plaats);
+            ASSERT_EQ(static_cast<bool>(verschoven[i]), rec->Verschoven);
+          }
+        }
+      };
+      auto trekIn = [&](int i) {
+        const TDQStaat s = DQLaden(k, md, i + 1, 1);
+        const bool vinkje = DQVinkjeRegel(s.Huidig, s.Tag, DQGeen).Gevinkt;
+        ASSERT_TRUE(DQToepassen(k, md, club, i + 1, 1, {DQGeen, vinkje, "", false}));
+        code[i] = 0;
+        controleer("terug");
+      };
+
+      for (int stap = kies(1, 3 * n); stap > 0; --stap) {
+        const int i = kies(0, n - 1);
+        if (code[i] == 0) {
+          const int keuze = kies(DQDiskwalificatie, DQDns);
+          const bool schuif = kies(0, 4) > 0;
+          ASSERT_TRUE(DQToepassen(k, md, club, i + 1, 1, {keuze, schuif, "", false}));
+          code[i] = DQWaarde(keuze);
+          verschoven[i] = schuif;
+          controleer("uit");
+        } else if (kies(0, 5) == 0) {
+          // The same special result again: only the remark.
+          DQToepassen(k, md, club, i + 1, 1, {DQKeuzeVan(code[i]), true, "opm", true});
+          controleer("opm");
+        } else {
+          trekIn(i);
+        }
+        if (HasFatalFailure()) return;
+      }
+      std::vector<int> rest;
+      for (int i = 0; i < n; ++i)
+        if (code[i] != 0) rest.push_back(i);
+      std::shuffle(rest.begin(), rest.end(), toeval);
+      for (int i : rest) {
+        trekIn(i);
+        if (HasFatalFailure()) return;
+      }
+      for (int i = 0; i < n; ++i) ASSERT_EQ(waarde(origineel[i]), k.Rijder(i + 1)->Uitslag(1));
+    }
+  }
+}
 
 TEST(DQRegel, CheckBox) {
   struct Geval {

@@ -163,12 +163,15 @@ TEST_P(SnelOpslagTest, OrderIntoANewColumn) {
   EXPECT_EQ(U("9", 3), plaatsen ? 3 : 45);
   EXPECT_EQ(U("20", 3), geen);
   EXPECT_EQ(U("7", 2), 2);
-  // The places the special results replaced, others already moved up.
+  // The places the special results replaced, others already moved up, and their places
+  // in the order as typed.
   EXPECT_EQ(Rec("12", 3), plaatsen ? "2\x04"
-                                     "1\x04"
+                                     "1\x04\x04"
+                                     "2"
                                    : "");
   EXPECT_EQ(Rec("5", 3), plaatsen ? "3\x04"
-                                    "1\x04"
+                                    "1\x04\x04"
+                                    "4"
                                   : "");
   EXPECT_EQ(Rec("7", 3), "");
   EXPECT_TRUE(w.comp.IsGewijzigd());
@@ -197,7 +200,8 @@ TEST_F(SnelTest, UnknownStartNumbersBecomeRiders) {
   EXPECT_EQ(rijder(3).uitslag[2], dnf);
   EXPECT_EQ(md.GetData(k->Rijder(rijen + 3)->Sleutel(), 3),
             "6\x04"
-            "1\x04");
+            "1\x04\x04"
+            "6");
   // Fresh identities from the competition's counter.
   EXPECT_EQ(rijder(3).IDnum + 1, w.comp.Club.IDCounter);
 }
@@ -281,7 +285,8 @@ TEST_F(SnelTest, ReplacingAColumnClearsItAndItsRecords) {
             "0\x04");
   EXPECT_EQ(Rec("3", 2),
             "2\x04"
-            "1\x04");
+            "1\x04\x04"
+            "2");
 }
 
 TEST_F(SnelTest, RefusedOrdersChangeNothing) {
@@ -316,7 +321,19 @@ TEST_F(SnelTest, RefusedOrdersChangeNothing) {
 TEST_F(SnelTest, TakenBackTheOrderEntersTheSameColumn) {
   Voer({"7", "12dnf", "3*0", "5DQ", "9"});
   std::map<std::string, std::pair<int, std::string>> voor;
-  for (auto& [nr, rd] : nrs) voor[nr] = {rd->Uitslag(3), md.GetData(rd->Sleutel(), 3)};
+  // The place in the order as typed (field 4) follows the listed order, in which the two
+  // special results on the same place changed sides; the rest comes back the same.
+  auto drieVelden = [&](const TRijder& rd) {
+    std::string t = md.GetData(rd.Sleutel(), 3);
+    std::size_t van = 0;
+    for (int i = 0; i < 3; ++i) {
+      const std::size_t p = t.find('\x04', van);
+      if (p == std::string::npos) return t;
+      van = p + 1;
+    }
+    return t.substr(0, van - 1);
+  };
+  for (auto& [nr, rd] : nrs) voor[nr] = {rd->Uitslag(3), drieVelden(*rd)};
 
   // The sort reads the places of the special results: they sit where they finished.
   // Equal places keep the Shell sort's order; the zero goes last.
@@ -328,7 +345,7 @@ TEST_F(SnelTest, TakenBackTheOrderEntersTheSameColumn) {
   ASSERT_EQ(SnelUitslagen(w.comp, *k, opnieuw, {3, true}).Melding, 0u);
   for (auto& [nr, rd] : nrs) {
     EXPECT_EQ(rd->Uitslag(3), voor[nr].first) << nr;
-    EXPECT_EQ(md.GetData(rd->Sleutel(), 3), voor[nr].second) << nr;
+    EXPECT_EQ(drieVelden(*rd), voor[nr].second) << nr;
   }
 }
 

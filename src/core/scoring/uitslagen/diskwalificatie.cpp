@@ -1,6 +1,14 @@
 #include "core/scoring/uitslagen/diskwalificatie.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 #include "core/model/dqrecord.h"
+#include "core/records/opties.h"
+#include "core/records/punten.h"
 
 namespace kzo {
 
@@ -12,23 +20,93 @@ bool GeldigeKolom(int kol) { return kol >= 1 && kol <= MaxUitslagen; }
 // record) reads as no result.
 int Plaats(int p) { return p >= UitX && p <= 500 ? p : UitGeen; }
 
-// The other riders' places of result kol moved up (stap -1, places behind fp) or back down
-// (stap +1, places from fp on). The places that the other DQs, dnfs and dnss replaced move
-// with them, so that withdrawing them later, in any order, gives every place once.
-void Verschuif(TKlasse& k, TMynData& md, int rij, int kol, int fp, int stap) {
+// The place in the finishing order that a stored value stands for, 0 for none: no result,
+// a zero, or points that no place scores exactly. Only such places shift.
+int Rang(int v, const TClubInfo& club) {
+  if (v < 1 || v > 500) return 0;
+  if (SlaatPlaatsenOp(club)) return v;
+  const int p = PuntenNaarPlaats(club, v);
+  return p >= 1 && PlaatsNaarPunten(club, p) == v ? p : 0;
+}
+
+int Waarde(int rang, const TClubInfo& club) {
+  return SlaatPlaatsenOp(club) ? rang : PlaatsNaarPunten(club, rang);
+}
+
+// One rider of the finishing order of a result: a finisher, or a special result whose
+// record holds the place it replaced.
+struct TDeelnemer {
+  int rij = 0;
+  int rang = 0;  // the current place; of a special result the place it would get back
+  bool verschoven = false;
+  int origineel = 0;  // from the record; 0 when not known
+  std::optional<TDQRecord> rec;
+  int volg = 0;  // place in the original order
+};
+
+// The order of the race as it finished, rebuilt from what the class holds now. A shifted
+// special result comes before the rider now on the place it would get back, which does
+// not tell two of them with the same place apart: the original place does. Records of
+// older versions have none and keep the row order among themselves.
+std::vector<TDeelnemer> Volgorde(const TKlasse& k, TMynData& md, const TClubInfo& club, int kol) {
+  std::vector<TDeelnemer> v;
   for (int r = 1; r < k.SG.RowCount(); ++r) {
-    TRijder* rd = k.Rijder(r);
-    if (!rd || r == rij) continue;
-    const int v = rd->Uwaarde(kol);
-    if (stap < 0 ? v > fp : v >= fp) {
-      rd->Uitslag(kol) = static_cast<std::int16_t>(v + stap);
-    } else if (v < UitX) {
-      auto rec = LeesDQRecord(md, *rd, kol);
-      if (rec && (stap < 0 ? rec->Plaats > fp : rec->Plaats >= fp)) {
-        rec->Plaats += stap;
-        SchrijfDQRecord(md, *rd, kol, *rec);
-      }
+    const TRijder* rd = k.Rijder(r);
+    if (!rd) continue;
+    const int w = rd->Uwaarde(kol);
+    TDeelnemer d;
+    d.rij = r;
+    if (w >= UitX) {
+      d.rang = Rang(w, club);
+    } else if ((d.rec = LeesDQRecord(md, *rd, kol))) {
+      d.rang = Rang(d.rec->Plaats, club);
+      d.verschoven = d.rec->Verschoven;
+      d.origineel = d.rec->Origineel;
     }
+    if (d.rang > 0) v.push_back(std::move(d));
+  }
+  auto sleutel = [](const TDeelnemer& d) {
+    return std::tuple(d.rang, !d.verschoven,
+                      d.origineel > 0 ? d.origineel : std::numeric_limits<int>::max(), d.rij);
+  };
+  std::sort(v.begin(), v.end(),
+            [&](const TDeelnemer& a, const TDeelnemer& b) { return sleutel(a) < sleutel(b); });
+  for (std::size_t i = 0; i < v.size(); ++i) v[i].volg = static_cast<int>(i) + 1;
+  return v;
+}
+
+// The other riders behind rider rij move up one place (stap -1) or back down (stap +1),
+// and the places that the others' special results would get back move with them. Going
+// back down, a shifted special result that finished ahead of rij stays where it is even
+// on the same place: that is the tie the original order settles.
+void Verschuif(TKlasse& k, const TClubInfo& club, std::vector<TDeelnemer>& orde, int rij, int kol,
+               int rang, int stap) {
+  int volg = 0;
+  for (const TDeelnemer& d : orde)
+    if (d.rij == rij) volg = d.volg;
+  for (TDeelnemer& d : orde) {
+    if (d.rij == rij) continue;
+    const bool voor = d.verschoven && volg > 0 && d.volg < volg;
+    if (stap < 0 ? d.rang <= rang : d.rang < rang || (d.rang == rang && voor)) continue;
+    d.rang += stap;
+    if (d.rec)
+      d.rec->Plaats = Waarde(d.rang, club);
+    else
+      k.Rijder(d.rij)->Uitslag(kol) = static_cast<std::int16_t>(Waarde(d.rang, club));
+  }
+}
+
+// The other riders' records with their new places, and with their original places so that
+// records of older versions get one too.
+void BewaarOrde(const TKlasse& k, TMynData& md, const std::vector<TDeelnemer>& orde, int rij,
+                int kol) {
+  for (const TDeelnemer& d : orde) {
+    if (d.rij == rij || !d.rec) continue;
+    TDQRecord rec = *d.rec;
+    rec.Origineel = d.volg;
+    const TRijder& rd = *k.Rijder(d.rij);
+    const std::string tekst = DQRecordTekst(rec);
+    if (md.GetData(rd.Sleutel(), kol) != tekst) SchrijfDQRecord(md, rd, kol, rec);
   }
 }
 
@@ -71,13 +149,18 @@ TDQVinkje DQVinkjeRegel(int huidig, int tag, int keuze) {
   return v;
 }
 
-bool DQToepassen(TKlasse& k, TMynData& md, int rij, int kol, const TDQInvoer& invoer) {
+bool DQToepassen(TKlasse& k, TMynData& md, const TClubInfo& club, int rij, int kol,
+                 const TDQInvoer& invoer) {
   TRijder* r = k.Rijder(rij);
   if (!r || !GeldigeKolom(kol)) return false;
   const TDQStaat s = DQLaden(k, md, rij, kol);
   const int code = DQWaarde(invoer.Keuze);
   bool gewijzigd = false;
-  TDQRecord rec{s.FPmem, invoer.Verschuiven, invoer.Opmerking};
+  std::vector<TDeelnemer> orde = Volgorde(k, md, club, kol);
+  int volg = 0;
+  for (const TDeelnemer& d : orde)
+    if (d.rij == rij) volg = d.volg;
+  TDQRecord rec{s.FPmem, invoer.Verschuiven, invoer.Opmerking, 0};
 
   if (code != 0) {
     if (s.Huidig < UitX) {
@@ -87,18 +170,22 @@ bool DQToepassen(TKlasse& k, TMynData& md, int rij, int kol, const TDQInvoer& in
     } else {
       const int fp = s.FPmem == UitGeen ? s.Huidig : s.FPmem;
       r->Uitslag(kol) = static_cast<std::int16_t>(code);
-      if (invoer.Verschuiven && fp > 0) Verschuif(k, md, rij, kol, fp, -1);
+      if (invoer.Verschuiven && Rang(fp, club) > 0)
+        Verschuif(k, club, orde, rij, kol, Rang(fp, club), -1);
       rec.Plaats = fp;
       gewijzigd = true;
     }
+    rec.Origineel = volg;
   } else if (s.Huidig < UitX) {
     // A record without a usable place gives the result back empty: a 0 would be a finish.
     const int fp = s.FPmem;
     r->Uitslag(kol) = static_cast<std::int16_t>(fp);
-    if (invoer.Verschuiven && fp > 0) Verschuif(k, md, rij, kol, fp, +1);
+    if (invoer.Verschuiven && Rang(fp, club) > 0)
+      Verschuif(k, club, orde, rij, kol, Rang(fp, club), +1);
     rec.Plaats = fp;
     gewijzigd = true;
   }
+  BewaarOrde(k, md, orde, rij, kol);
 
   if (!invoer.Opmerking.empty() || code != 0)
     SchrijfDQRecord(md, *r, kol, rec);
@@ -110,7 +197,7 @@ bool DQToepassen(TKlasse& k, TMynData& md, int rij, int kol, const TDQInvoer& in
 bool DQToepassen(TCompetitie& comp, int index, int rij, int kol, const TDQInvoer& invoer) {
   if (index < 0 || index >= static_cast<int>(comp.Tabs.size())) return false;
   TKlasse* k = comp.Tabs[static_cast<std::size_t>(index)].get();
-  if (!k || !DQToepassen(*k, comp.MynData, rij, kol, invoer)) return false;
+  if (!k || !DQToepassen(*k, comp.MynData, comp.Club, rij, kol, invoer)) return false;
   comp.MarkeerGewijzigd();
   return true;
 }

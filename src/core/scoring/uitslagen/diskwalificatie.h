@@ -54,9 +54,13 @@ struct TDQInvoer {
 
 // "OK" on result kol of the rider in row rij of a class without final standings: applies
 // or withdraws the special result, shifts or unshifts the other riders' places (and the
-// replaced places in their records), and saves or deletes the record. True when the
-// modified flag must be set.
-bool DQToepassen(TKlasse& k, TMynData& md, int rij, int kol, const TDQInvoer& invoer);
+// replaced places in their records), and saves or deletes the record. However DQs, dnfs
+// and dnss with shifting are given and withdrawn, the finishers keep the places 1..n in
+// the order they finished, and withdrawing them all gives every rider its place back.
+// With results stored as points a place is the one PuntenNaarPlaats gives exactly; other
+// points stay as they are. True when the modified flag must be set.
+bool DQToepassen(TKlasse& k, TMynData& md, const TClubInfo& club, int rij, int kol,
+                 const TDQInvoer& invoer);
 
 // The same on the class of tab index; sets the modified flag.
 bool DQToepassen(TCompetitie& comp, int index, int rij, int kol, const TDQInvoer& invoer);

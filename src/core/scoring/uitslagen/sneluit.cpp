@@ -193,6 +193,7 @@ TSnelUitkomst SnelUitslagen(TCompetitie& comp, TKlasse& k, std::vector<std::stri
   };
 
   int P = 1;
+  int bijzonder = 0;
   for (std::size_t i = 0; i < lijst.size(); ++i) {
     const TSnelRegel& l = lijst[i];
     int rij = zoek(HoofdLetters(l.Startnr));
@@ -212,8 +213,9 @@ TSnelUitkomst SnelUitslagen(TCompetitie& comp, TKlasse& k, std::vector<std::stri
       ++P;
     } else {
       rd.Uitslag(n) = static_cast<std::int16_t>(l.Waarde);
-      // The place the rider would have taken; the others already moved up.
-      if (plaatsen && l.Waarde < 0) SchrijfDQRecord(md, rd, n, {P, true, {}});
+      // The place the rider would have taken, the others already moved up; and its place
+      // in the order as typed, which tells apart the special results before the same place.
+      if (plaatsen && l.Waarde < 0) SchrijfDQRecord(md, rd, n, {P, true, {}, P + bijzonder++});
     }
     if (nieuw) {
       ++uit.NieuweRijders;

@@ -117,7 +117,7 @@ void TDisQ::Afronden() {
   invoer.Verschuiven = CheckBox1->isChecked();
   invoer.Opmerking = S(Memo1->toPlainText());
   invoer.OpmerkingGewijzigd = Memo1->document()->isModified();
-  gewijzigd_ = DQToepassen(k_, comp_.MynData, RecNr, KOL, invoer);
+  gewijzigd_ = DQToepassen(k_, comp_.MynData, comp_.Club, RecNr, KOL, invoer);
   if (gewijzigd_) comp_.MarkeerGewijzigd();
 }
 
