@@ -351,7 +351,8 @@ TEST_F(HoofdvensterTest, SavingKeepsThePreviousFileAsBak) {
   EXPECT_NE(oud, LeesBytes(pad));
   EXPECT_EQ(0, Comp().Gewijzigd());
   EXPECT_FALSE(f->Commando().Actie(actie::Bewaar)->isEnabled());
-  // What was saved reads back.
+  // What was saved reads back (in a program of its own: this one holds the file).
+  f.reset();
   TMainForm f2(g, inst, disk, klok);
   f2.Opstarten(QStringLiteral("kzobaan ") + pad, {pad});
   EXPECT_EQ("Nieuwe Naam", f2.Context().Competitie().Tabs[0]->Rijder(1)->Rijder.Naam.Get());

@@ -147,6 +147,13 @@ void TMainForm::Luister() {
     grid_->Grid()->setFocus(Qt::OtherFocusReason);
   });
 
+  // Back from another program that does not hand over the window (some platforms say only
+  // this).
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s == Qt::ApplicationActive)
+      QTimer::singleShot(0, bestand_, &TBestandCommando::ControleerSchijf);
+  });
+
   connect(tabs_, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
   connect(grid_, &TKlasseGrid::CelGekozen, this, &TMainForm::CelGekozen);
   // The DQ letters, and typing on a DQ, dnf or dns, open the disqualification dialog.
@@ -238,6 +245,14 @@ void TMainForm::Opstarten(const QString& commandoRegel, const QStringList& param
     default:
       break;
   }
+}
+
+bool TMainForm::event(QEvent* e) {
+  // Back in the window: was the file changed meanwhile? After the activation itself, so
+  // that a question appears over a window that is really there.
+  if (e->type() == QEvent::WindowActivate)
+    QTimer::singleShot(0, bestand_, &TBestandCommando::ControleerSchijf);
+  return QMainWindow::event(e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

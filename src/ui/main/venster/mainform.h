@@ -47,6 +47,7 @@ class TMainForm : public QMainWindow {
   int HelpContext() const { return helpContext_; }
 
  protected:
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
