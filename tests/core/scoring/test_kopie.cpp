@@ -13,6 +13,9 @@ namespace {
 
 using namespace kzo::test;
 
+constexpr auto Punten = TOpslagMethode::Punten, Plaatsen = TOpslagMethode::Plaatsen,
+               Onbekend = TOpslagMethode::Onbekend;
+
 TRijderInfo AlsRecord(const std::vector<std::uint8_t>& bytes) {
   EXPECT_EQ(bytes.size(), 368u);
   TRijderInfo r;
@@ -95,7 +98,7 @@ TEST_F(PlakTest, IntoAnotherClassWithFewerResults) {
   w.Rijder(doel, "Smit", {1, 2});
   w.comp.WisGewijzigd();
   const std::uint32_t id = w.comp.Club.IDCounter;
-  const TPlakUitkomst u = PlakRecord(w.comp, doel, KopieRecord(*a, true));
+  const TPlakUitkomst u = PlakRecord(w.comp, doel, KopieRecord(*a, true), Punten);
   ASSERT_EQ(u.soort, TPlakUitkomst::Geplakt);
   EXPECT_EQ(u.rij, 2);
   const TRijder& rd = *doel.Rijder(2);
@@ -116,7 +119,7 @@ TEST_F(PlakTest, ResultsOnlyWhenTheyCameAlong) {
   TKlasse& doel = w.Klasse("MX2", 5);
   auto bytes = KopieRecord(*a, true);
   bytes[364] &= static_cast<std::uint8_t>(~RijderMetUitslagen);  // Optie
-  ASSERT_EQ(PlakRecord(w.comp, doel, bytes).soort, TPlakUitkomst::Geplakt);
+  ASSERT_EQ(PlakRecord(w.comp, doel, bytes, Punten).soort, TPlakUitkomst::Geplakt);
   for (int u = 1; u <= MaxUitslagen; ++u) EXPECT_EQ(doel.Rijder(1)->Uitslag(u), geen) << u;
 }
 
@@ -127,7 +130,7 @@ TEST_F(PlakTest, IntoAnotherCompetitionTakesTheEmptyFirstRow) {
   TKlasse& doel = ander.Klasse("Jeugd", 3);
   NieuweRijderRij(doel, ander.comp.Club.IDCounter);
   ASSERT_EQ(doel.Rijder(1)->Rijder.IDnum, 40u);
-  const TPlakUitkomst u = PlakRecord(ander.comp, doel, KopieRecord(*b, true));
+  const TPlakUitkomst u = PlakRecord(ander.comp, doel, KopieRecord(*b, true), Punten);
   ASSERT_EQ(u.soort, TPlakUitkomst::Geplakt);
   EXPECT_EQ(u.rij, 1);
   EXPECT_EQ(doel.SG.RowCount(), 2);
@@ -139,22 +142,117 @@ TEST_F(PlakTest, IntoAnotherCompetitionTakesTheEmptyFirstRow) {
 TEST_F(PlakTest, RefusedWithoutChange) {
   const auto bytes = KopieRecord(*b, true);
   // The start number is there already, in row 2.
-  TPlakUitkomst u = PlakRecord(w.comp, *k, bytes);
+  TPlakUitkomst u = PlakRecord(w.comp, *k, bytes, Punten);
   EXPECT_EQ(u.soort, TPlakUitkomst::Dubbel);
   EXPECT_EQ(u.rij, 2);
   EXPECT_EQ(k->SG.RowCount(), 3);
 
-  u = PlakRecord(w.comp, *k, std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1));
+  u = PlakRecord(w.comp, *k, std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1), Punten);
   EXPECT_EQ(u.soort, TPlakUitkomst::Ongeldig);
 
   TKlasse& vol = w.Klasse("Vol", 1);
   for (int r = 1; r <= MaxRijders; ++r) w.Rijder(vol, "R" + std::to_string(r), {1});
   w.comp.WisGewijzigd();
   const std::uint32_t idVol = w.comp.Club.IDCounter;
-  EXPECT_EQ(PlakRecord(w.comp, vol, bytes).soort, TPlakUitkomst::Vol);
+  EXPECT_EQ(PlakRecord(w.comp, vol, bytes, Punten).soort, TPlakUitkomst::Vol);
   EXPECT_EQ(vol.SG.RowCount(), MaxRijders + 1);
   EXPECT_EQ(w.comp.Club.IDCounter, idVol);
   EXPECT_FALSE(w.comp.IsGewijzigd());
+}
+
+// Results pasted into a competition that stores them the other way: converted exactly
+// through this competition's points table, or left out as a whole with a message.
+TEST(PlakOpslag, ResultsOfTheOtherStorageMethod) {
+  struct Geval {
+    TOpslagMethode bron;
+    bool doelPlaatsen;
+    std::vector<int> uit, verwacht;
+    TPlakUitkomst::TUitslagen uitslagen;
+    const char* waarom;
+  };
+  const Geval gevallen[] = {
+      {Plaatsen,
+       false,
+       {7, 25, 1, 60},
+       {39, 21, 50, 0},
+       TPlakUitkomst::Omgezet,
+       "places become the points of this table, 0 below its end"},
+      {Plaatsen,
+       false,
+       {DQ, dnf, dns, x, 0, geen},
+       {DQ, dnf, dns, x, 0, geen},
+       TPlakUitkomst::Omgezet,
+       "no place, nothing to convert"},
+      {Punten, true, {47, 39, 21, dnf, 0}, {2, 7, 25, dnf, 0}, TPlakUitkomst::Omgezet, ""},
+      {Punten,
+       true,
+       {47, 49, 45},
+       {geen, geen, geen},
+       TPlakUitkomst::NietExact,
+       "49 points: no place scores them, so none of the results"},
+      {Punten, true, {47, 500}, {geen, geen}, TPlakUitkomst::NietExact, ""},
+      {Punten, false, {49, 7}, {49, 7}, TPlakUitkomst::Overgenomen, "same method: as they are"},
+      {Plaatsen, true, {7, 25}, {7, 25}, TPlakUitkomst::Overgenomen, ""},
+      {Onbekend,
+       true,
+       {7, 25},
+       {geen, geen},
+       TPlakUitkomst::GeenMethode,
+       "from another program: places or points, nobody knows"},
+      {Onbekend, false, {7, 25}, {geen, geen}, TPlakUitkomst::GeenMethode, ""},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.waarom);
+    Wedstrijd bron(g.bron == Plaatsen);
+    TKlasse& bk = bron.Klasse("MX1", 6);
+    TRijder& rd = bron.Rijder(bk, "Jansen", {});
+    for (std::size_t u = 0; u < g.uit.size(); ++u)
+      rd.Uitslag(static_cast<int>(u) + 1) = static_cast<std::int16_t>(g.uit[u]);
+
+    Wedstrijd doel(g.doelPlaatsen);
+    TKlasse& dk = doel.Klasse("MX1", static_cast<int>(g.uit.size()));
+    const TPlakUitkomst u = PlakRecord(doel.comp, dk, KopieRecord(rd, true), g.bron);
+    ASSERT_EQ(TPlakUitkomst::Geplakt, u.soort);
+    EXPECT_EQ(g.uitslagen, u.uitslagen);
+    const TRijder& geplakt = *dk.Rijder(u.rij);
+    EXPECT_EQ("Jansen", geplakt.Rijder.Naam.Get());
+    for (std::size_t i = 0; i < g.verwacht.size(); ++i)
+      EXPECT_EQ(g.verwacht[i], geplakt.Uitslag(static_cast<int>(i) + 1)) << i + 1;
+    EXPECT_EQ(g.uitslagen == TPlakUitkomst::NietExact || g.uitslagen == TPlakUitkomst::GeenMethode,
+              !PlakMelding(u).empty());
+  }
+}
+
+TEST(PlakOpslag, MethodOnTheClipboardAndTheMessages) {
+  Wedstrijd w(true);
+  EXPECT_EQ(Plaatsen, OpslagMethode(w.comp.Club));
+  EXPECT_EQ("plaatsen", OpslagTekst(Plaatsen));
+  EXPECT_EQ("punten", OpslagTekst(Punten));
+  for (auto m : {Punten, Plaatsen}) EXPECT_EQ(m, LeesOpslagTekst(OpslagTekst(m)));
+  EXPECT_EQ(Onbekend, LeesOpslagTekst(""));
+  EXPECT_EQ(Onbekend, LeesOpslagTekst("Punten"));
+
+  // Only the results beyond the class are not looked at.
+  TKlasse& k = w.Klasse("MX1", 1);
+  Wedstrijd bron(false);
+  TRijder& rd = bron.Rijder(bron.Klasse("MX1", 2), "Smit", {47, 49});
+  TPlakUitkomst u = PlakRecord(w.comp, k, KopieRecord(rd, true), Punten);
+  EXPECT_EQ(TPlakUitkomst::Omgezet, u.uitslagen);
+  EXPECT_EQ(2, k.Rijder(u.rij)->Uitslag(1));
+  EXPECT_EQ("", PlakMelding(u));
+
+  rd.Rijder.RijNr.Set("8");
+  u = PlakRecord(w.comp, k, KopieRecord(rd, false), Onbekend);
+  EXPECT_EQ(TPlakUitkomst::Zonder, u.uitslagen);
+  EXPECT_EQ("", PlakMelding(u));
+
+  TPlakUitkomst n{TPlakUitkomst::Geplakt, 1, TPlakUitkomst::NietExact, 3, 49};
+  EXPECT_EQ(
+      "De rijder is zonder uitslagen geplakt: uitslag 3 (49 punten) hoort bij geen finishplaats "
+      "van de puntentelling van deze competitie.",
+      PlakMelding(n));
+  n.soort = TPlakUitkomst::Dubbel;
+  EXPECT_EQ("", PlakMelding(n));
 }
 
 }  // namespace

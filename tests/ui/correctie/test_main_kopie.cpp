@@ -2,6 +2,9 @@
 // clipboard of the offscreen platform.
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -63,7 +66,7 @@ class KopieTest : public HoofdvensterTest {
   }
   QByteArray Record() {
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
-    return m ? m->data(QStringLiteral("application/x-kzo-record")) : QByteArray();
+    return m ? m->data(KopieFormaat()) : QByteArray();
   }
 };
 
@@ -113,6 +116,28 @@ TEST_F(KopieTest, NothingShownOnAnEmptyRider) {
   Trigger(actie::Kopieer);
   EXPECT_TRUE(g.getoond.empty());
 }
+
+#ifdef _WIN32
+// On Windows the record is the registered clipboard format "KZO_Record", 368 bytes, for
+// any program that asks the system's clipboard for it by that name.
+TEST_F(KopieTest, TheRecordIsTheRegisteredFormatKzoRecord) {
+  NaarRij(1);
+  KopieerRecord(true);
+  const QByteArray rec = Record();
+  ASSERT_EQ(368, rec.size());
+  const UINT formaat = RegisterClipboardFormatW(L"KZO_Record");
+  ASSERT_NE(0u, formaat);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  QByteArray daar;
+  if (const HANDLE h = GetClipboardData(formaat)) {
+    const auto* p = static_cast<const char*>(GlobalLock(h));
+    if (p) daar = QByteArray(p, static_cast<qsizetype>(std::min<SIZE_T>(GlobalSize(h), 368)));
+    GlobalUnlock(h);
+  }
+  CloseClipboard();
+  EXPECT_EQ(rec, daar);
+}
+#endif
 
 TEST_F(KopieTest, RoundTripIntoAnotherClass) {
   EXPECT_FALSE(Aan(actie::Plakken));
@@ -190,6 +215,46 @@ TEST_F(KopieTest, RefusedOnADuplicateAndOnAFullClass) {
   EXPECT_EQ(MaxRijders + 1, K(2).SG.RowCount());
   EXPECT_EQ(1, g.piepjes);
   EXPECT_FALSE(Comp().IsGewijzigd());
+}
+
+// Places 7 and 25 pasted where points are stored become the points of those places, never
+// 7 and 25 points. A record that another program put there alone comes without results.
+TEST_F(KopieTest, ResultsAcrossStorageMethods) {
+  TRijder& bakker = *K(0).Rijder(2);
+  bakker.Uitslag(1) = 7;
+  bakker.Uitslag(2) = 25;
+  NaarRij(2);
+  KopieerRecord(true);
+  const QByteArray rec = Record();
+  ASSERT_EQ(368, rec.size());
+  EXPECT_EQ(QByteArray("plaatsen"), QGuiApplication::clipboard()->mimeData()->data(
+                                        QStringLiteral("application/x-kzo-opslag")));
+
+  Comp().Club.AlgOptie &= ~(AlgPlaatsenOpslag | AlgPuntenWeergave);
+  Ctx().KiesKlasse(1);
+  Trigger(actie::Plakken);
+  TKlasse& mx2 = K(1);
+  ASSERT_EQ(3, mx2.SG.RowCount());
+  EXPECT_EQ("Bakker", mx2.Rijder(2)->Rijder.Naam.Get());
+  EXPECT_EQ(39, mx2.Rijder(2)->Uitslag(1));
+  EXPECT_EQ(21, mx2.Rijder(2)->Uitslag(2));
+  EXPECT_TRUE(g.informatie.empty());
+
+  auto* alleen = new QMimeData;
+  QByteArray ander = rec;
+  ander[31] = 2;  // start number "88": another rider
+  ander[32] = '8';
+  ander[33] = '8';
+  alleen->setData(KopieFormaat(), ander);
+  QGuiApplication::clipboard()->setMimeData(alleen);
+  ASSERT_TRUE(Aan(actie::Plakken));
+  Trigger(actie::Plakken);
+  ASSERT_EQ(4, mx2.SG.RowCount());
+  EXPECT_EQ("88", mx2.Rijder(3)->Rijder.RijNr.Get());
+  EXPECT_EQ(UitGeen, mx2.Rijder(3)->Uitslag(1));
+  EXPECT_EQ(UitGeen, mx2.Rijder(3)->Uitslag(2));
+  ASSERT_EQ(1u, g.informatie.size());
+  EXPECT_TRUE(g.informatie[0].startsWith(QStringLiteral("De rijder is zonder uitslagen geplakt")));
 }
 
 TEST_F(KopieTest, TextOfTheSelectedRidersWithoutResults) {

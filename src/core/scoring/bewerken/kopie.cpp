@@ -1,9 +1,11 @@
 #include "core/scoring/bewerken/kopie.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "core/records/opties.h"
+#include "core/records/punten.h"
 
 namespace kzo {
 
@@ -85,7 +87,62 @@ std::string KopieTekst(const TKlasse& k, int rij, const TClubInfo& club, char de
   return tekst;
 }
 
-TPlakUitkomst PlakRecord(TCompetitie& comp, TKlasse& k, std::span<const std::uint8_t> bytes) {
+TOpslagMethode OpslagMethode(const TClubInfo& club) {
+  return SlaatPlaatsenOp(club) ? TOpslagMethode::Plaatsen : TOpslagMethode::Punten;
+}
+
+std::string OpslagTekst(TOpslagMethode m) {
+  switch (m) {
+    case TOpslagMethode::Punten:
+      return "punten";
+    case TOpslagMethode::Plaatsen:
+      return "plaatsen";
+    case TOpslagMethode::Onbekend:
+      break;
+  }
+  return {};
+}
+
+TOpslagMethode LeesOpslagTekst(std::string_view tekst) {
+  if (tekst == "punten") return TOpslagMethode::Punten;
+  if (tekst == "plaatsen") return TOpslagMethode::Plaatsen;
+  return TOpslagMethode::Onbekend;
+}
+
+namespace {
+
+// The results 1..n of the record in the storage method of club, or why they cannot be.
+TPlakUitkomst::TUitslagen ZetUitslagenOm(TRijderInfo& info, int n, TOpslagMethode bron,
+                                         const TClubInfo& club, TPlakUitkomst& uit) {
+  if (bron == TOpslagMethode::Onbekend) return TPlakUitkomst::GeenMethode;
+  const TOpslagMethode doel = OpslagMethode(club);
+  std::int16_t om[MaxUitslagen];
+  for (int u = 1; u <= n; ++u) {
+    int v = Onbemerkt(info.uitslag[u - 1]);
+    // Only places and points convert; no result, "x", dns, dnf, DQ and 0 mean the same in both.
+    if (bron != doel && v > 0) {
+      if (doel == TOpslagMethode::Punten) {
+        v = PlaatsNaarPunten(club, v);
+      } else {
+        const int p = PuntenNaarPlaats(club, v);
+        if (p < 1 || PlaatsNaarPunten(club, p) != v) {
+          uit.uitslag = u;
+          uit.punten = v;
+          return TPlakUitkomst::NietExact;
+        }
+        v = p;
+      }
+    }
+    om[u - 1] = static_cast<std::int16_t>(v);
+  }
+  std::copy(om, om + n, info.uitslag);
+  return bron == doel ? TPlakUitkomst::Overgenomen : TPlakUitkomst::Omgezet;
+}
+
+}  // namespace
+
+TPlakUitkomst PlakRecord(TCompetitie& comp, TKlasse& k, std::span<const std::uint8_t> bytes,
+                         TOpslagMethode bron) {
   // A platform may round a clipboard block up; the record is its start.
   if (bytes.size() < KopieGrootte) return {TPlakUitkomst::Ongeldig, 0};
   TRijderInfo info;
@@ -100,20 +157,39 @@ TPlakUitkomst PlakRecord(TCompetitie& comp, TKlasse& k, std::span<const std::uin
   const std::uint32_t teller = comp.Club.IDCounter;
   const int r = NieuweRijderRij(k, comp.Club.IDCounter);
   if (r < 0) return {TPlakUitkomst::Vol, 0};
+  TPlakUitkomst uit{TPlakUitkomst::Geplakt, r};
   // A reused empty row may have had keyed text under its identity: a new one then.
   info.IDnum = comp.Club.IDCounter != teller ? k.Rijder(r)->Rijder.IDnum : comp.NieuwID();
 
-  const bool metUitslagen = (info.Optie & RijderMetUitslagen) != 0;
-  const int n = k.NR_Uit();
-  for (int u = 1; u <= MaxUitslagen; ++u) {
-    std::int16_t& v = info.uitslag[u - 1];
-    v = metUitslagen && u <= n ? static_cast<std::int16_t>(Onbemerkt(v)) : UitGeen;
+  const int n = std::clamp(k.NR_Uit(), 0, MaxUitslagen);
+  bool metUitslagen = (info.Optie & RijderMetUitslagen) != 0;
+  if (metUitslagen) {
+    uit.uitslagen = ZetUitslagenOm(info, n, bron, comp.Club, uit);
+    metUitslagen =
+        uit.uitslagen == TPlakUitkomst::Overgenomen || uit.uitslagen == TPlakUitkomst::Omgezet;
   }
+  for (int u = 1; u <= MaxUitslagen; ++u)
+    if (!metUitslagen || u > n) info.uitslag[u - 1] = UitGeen;
   info.Optie = static_cast<std::uint8_t>(info.Optie & ~(RijderGeselecteerd | RijderMetUitslagen));
   k.SG.Rij(r).rijder = std::make_unique<TRijder>(info);
   if (k.SG.Rij(r).marker.empty()) k.SG.Rij(r).marker = " ";
   comp.MarkeerGewijzigd();
-  return {TPlakUitkomst::Geplakt, r};
+  return uit;
+}
+
+std::string PlakMelding(const TPlakUitkomst& u) {
+  if (u.soort != TPlakUitkomst::Geplakt) return {};
+  switch (u.uitslagen) {
+    case TPlakUitkomst::GeenMethode:
+      return "De rijder is zonder uitslagen geplakt: bij de gekopieerde gegevens staat niet of "
+             "de uitslagen punten of finishplaatsen zijn.";
+    case TPlakUitkomst::NietExact:
+      return "De rijder is zonder uitslagen geplakt: uitslag " + std::to_string(u.uitslag) + " (" +
+             std::to_string(u.punten) +
+             " punten) hoort bij geen finishplaats van de puntentelling van deze competitie.";
+    default:
+      return {};
+  }
 }
 
 }  // namespace kzo

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/competitie.h"
@@ -33,17 +34,45 @@ std::vector<std::uint8_t> KopieRecord(const TRijder& rd, bool metUitslagen);
 std::string KopieTekst(const TKlasse& k, int rij, const TClubInfo& club, char decimaal,
                        bool metUitslagen, bool klasse, bool selectie);
 
+// The record does not say whether its results are places or points, so the storage method
+// of the competition it came from goes on the clipboard beside it, in a format of its own.
+enum class TOpslagMethode { Onbekend, Punten, Plaatsen };
+
+TOpslagMethode OpslagMethode(const TClubInfo& club);
+// What the clipboard holds for a method: "punten" or "plaatsen"; anything else reads as
+// Onbekend.
+std::string OpslagTekst(TOpslagMethode m);
+TOpslagMethode LeesOpslagTekst(std::string_view tekst);
+
 struct TPlakUitkomst {
   enum TSoort { Geplakt, Ongeldig, Dubbel, Vol };
+  // What became of the copied results.
+  enum TUitslagen {
+    Zonder,       // none came along
+    Overgenomen,  // stored the same way in both competitions
+    Omgezet,      // converted exactly to the other storage method
+    GeenMethode,  // left out: nothing says whether they are places or points
+    NietExact,    // left out: points that no place of this competition scores
+  };
   TSoort soort = Ongeldig;
   int rij = 0;  // the new rider's row, or the row that has the start number already
+  TUitslagen uitslagen = Zonder;
+  int uitslag = 0;  // NietExact: the first result number that could not be converted
+  int punten = 0;   // and its points
 };
 
 // Adds the copied rider to the class as a new rider with a fresh identity: the results
 // only when the record says they came along and only as far as the class has result
-// columns, the BM mark kept, the selection mark cleared; sets the modified flag. Refused
-// without change on bytes too short for a record, on a start number the class has
-// already and on a full class. The class shows no standing.
-TPlakUitkomst PlakRecord(TCompetitie& comp, TKlasse& k, std::span<const std::uint8_t> bytes);
+// columns, the BM mark kept, the selection mark cleared; sets the modified flag. Results
+// of the other storage method are converted exactly (places to points through this
+// competition's points table, points to places only where PuntenNaarPlaats gives them
+// back) or left out as a whole, as they are without the method (bron Onbekend): never
+// read as the other kind. Refused without change on bytes too short for a record, on a
+// start number the class has already and on a full class. The class shows no standing.
+TPlakUitkomst PlakRecord(TCompetitie& comp, TKlasse& k, std::span<const std::uint8_t> bytes,
+                         TOpslagMethode bron);
+
+// What the user is told after a paste that left the results out; empty otherwise.
+std::string PlakMelding(const TPlakUitkomst& u);
 
 }  // namespace kzo

@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/scoring/bewerken/kopie.h"
-
 namespace kzo {
 
 QString KopieFormaat() {
@@ -23,7 +21,20 @@ QString KopieFormaat() {
 #endif
 }
 
+QString OpslagFormaat() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("application/x-qt-windows-mime;value=\"KZO_Opslag\"");
+#else
+  return QStringLiteral("application/x-kzo-opslag");
+#endif
+}
+
 bool HeeftKopieRecord(const QMimeData* data) { return data && data->hasFormat(KopieFormaat()); }
+
+TOpslagMethode KopieOpslag(const QMimeData* data) {
+  if (!data || !data->hasFormat(OpslagFormaat())) return TOpslagMethode::Onbekend;
+  return LeesOpslagTekst(data->data(OpslagFormaat()).toStdString());
+}
 
 TKopie::TKopie(const TKlasse& k, int rij, const TClubInfo& club, char decimaal, bool sel,
                QWidget* ouder)
@@ -86,6 +97,7 @@ void TKopie::Afronden() {
     const auto bytes = KopieRecord(*rd, CheckBox1->isChecked());
     mime->setData(KopieFormaat(), QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                              static_cast<qsizetype>(bytes.size())));
+    mime->setData(OpslagFormaat(), QByteArray::fromStdString(OpslagTekst(OpslagMethode(club_))));
   } else {
     mime->setText(Q(KopieTekst(k_, rij_, club_, decimaal_, CheckBox1->isChecked(),
                                CheckBox2->isChecked(), CheckBox3->isChecked())));

@@ -4,6 +4,7 @@
 
 #include "core/model/klasse.h"
 #include "core/records/records.h"
+#include "core/scoring/bewerken/kopie.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;
@@ -17,8 +18,13 @@ namespace kzo {
 // The clipboard format of one copied rider record: registered by name on Windows, a MIME
 // type of ours elsewhere.
 QString KopieFormaat();
+// The format beside it that says how the record's results are stored ("punten" or
+// "plaatsen"), registered and named the same way.
+QString OpslagFormaat();
 // Whether the clipboard data holds a copied rider record.
 bool HeeftKopieRecord(const QMimeData* data);
+// The storage method beside the record; Onbekend when another program put the record there.
+TOpslagMethode KopieOpslag(const QMimeData* data);
 
 // "Rijdergegevens kopiëren": the rider of the current row as a record of our own format,
 // or the rider, the whole class or its selected riders as tab-separated text.

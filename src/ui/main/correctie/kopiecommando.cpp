@@ -59,16 +59,19 @@ void TKopieCommando::Plakken() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!k || !HeeftKopieRecord(data)) return;
   const QByteArray b = data->data(KopieFormaat());
+  const TOpslagMethode opslag = KopieOpslag(data);
   // The new rider joins the plain class, not a standing.
   VerwijderEindstand(*k);
   const TPlakUitkomst u = PlakRecord(ctx_.Competitie(), *k,
                                      std::span(reinterpret_cast<const std::uint8_t*>(b.constData()),
-                                               static_cast<std::size_t>(b.size())));
+                                               static_cast<std::size_t>(b.size())),
+                                     opslag);
   ctx_.MeldKlasseGewijzigd();
   switch (u.soort) {
     case TPlakUitkomst::Geplakt:
       ctx_.MeldGewijzigd();
       ctx_.KiesCel(k->SG.Col, u.rij);
+      if (const std::string m = PlakMelding(u); !m.empty()) ctx_.Gebruiker().Informatie(Q(m));
       break;
     case TPlakUitkomst::Dubbel:
       ctx_.Gebruiker().Melding(PakPositie(251, static_cast<std::uint32_t>(u.rij)));
