@@ -30,6 +30,10 @@
 
 #if defined(Q_OS_UNIX)
 #include <sys/file.h>
+#elif defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 #endif
 
 #include "core/file/bestand.h"
@@ -459,8 +463,11 @@ int Print(int argc, char** argv, const std::vector<std::string>& args) {
   if (!DoelGoed(op.uitvoer)) return NietGeschreven;
   if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
 
-  // Fonts and the PDF writer need a GUI application; no display is needed.
+#if !defined(_WIN32)
+  // Fonts and the PDF writer need a GUI application; no display is needed. (On Windows the
+  // windows platform is always there and has the system's fonts; offscreen has none there.)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   // The tool says in its own words what went wrong; Qt's notes would only add English noise.
   qInstallMessageHandler([](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
     if (soort == QtFatalMsg)
@@ -749,4 +756,29 @@ int Hoofd(int argc, char** argv) {
 }  // namespace
 }  // namespace kzo
 
+#if defined(_WIN32)
+// Windows hands main its arguments in the ANSI code page, which cannot hold every name; the
+// tool works in UTF-8, so they are taken from the UTF-16 command line. Standard output and
+// error carry the same bytes as on Linux: no CR put before each LF.
+int main(int, char**) {
+  int n = 0;
+  wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n);
+  std::vector<std::string> args;
+  for (int i = 0; i < n; ++i) {
+    const int lengte = WideCharToMultiByte(CP_UTF8, 0, w[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string a(static_cast<std::size_t>(lengte > 0 ? lengte : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w[i], -1, a.data(), lengte, nullptr, nullptr);
+    a.resize(a.size() - 1);
+    args.push_back(std::move(a));
+  }
+  LocalFree(w);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return kzo::Hoofd(n, argv.data());
+}
+#else
 int main(int argc, char** argv) { return kzo::Hoofd(argc, argv); }
+#endif

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/file/gewoonbestand.h"
 #include "core/records/cp1252.h"
 #include "core/records/datum.h"
 #include "core/records/opties.h"
@@ -205,7 +206,7 @@ std::string DagHtml(const TDagKlassement& d, const TCompetitie& comp, const TDag
 }
 
 TSchrijfUitkomst SchrijfDagUitvoer(const std::string& pad, std::string_view bytes) {
-  std::FILE* f = std::fopen(pad.c_str(), "wb");
+  std::FILE* f = OpenBestand(pad, "wb");
   if (!f) return TSchrijfUitkomst::NietAangemaakt;
   bool goed = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   goed = std::fflush(f) == 0 && goed;

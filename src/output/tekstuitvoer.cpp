@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/file/gewoonbestand.h"
 #include "core/records/cp1252.h"
 #include "core/records/datum.h"
 #include "core/records/instellingen.h"
@@ -501,7 +502,7 @@ std::string TekstUitvoer(TCompetitie& comp, const TTekstUitOpties& o, char decim
 
 TSchrijfUitkomst SchrijfTekstUitvoer(const std::string& pad, TCompetitie& comp,
                                      const TTekstUitOpties& o, char decimaal) {
-  std::FILE* f = std::fopen(pad.c_str(), "wb");
+  std::FILE* f = OpenBestand(pad, "wb");
   if (!f) return TSchrijfUitkomst::NietAangemaakt;
   bool goed = TekstUitvoer(comp, o, decimaal, [&](std::string_view stuk) {
     return std::fwrite(stuk.data(), 1, stuk.size(), f) == stuk.size();

@@ -97,8 +97,10 @@ TEST_F(DagUitTest, TextFileIsWindows1252WithCrLf) {
 
   const auto pad = std::filesystem::temp_directory_path() / "kzo_dag_test.txt";
   ASSERT_EQ(SchrijfDagUitvoer(pad.string(), bytes), TSchrijfUitkomst::Goed);
-  std::ifstream in(pad, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  {
+    std::ifstream in(pad, std::ios::binary);  // closed before the remove: Windows needs that
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  }
   std::filesystem::remove(pad);
   EXPECT_EQ(SchrijfDagUitvoer((pad / "geen" / "map.txt").string(), bytes),
             TSchrijfUitkomst::NietAangemaakt);

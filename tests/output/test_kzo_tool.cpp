@@ -1,8 +1,10 @@
 // kzo-tool run as a program on small competition files written by the file layer.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,6 +102,15 @@ class KzoToolTest : public ::testing::Test {
     return pad;
   }
 
+#ifdef _WIN32
+  // Through cmd.exe, which takes the line without its outer quotes; Windows has no locale
+  // variables.
+  int Tool(const std::string& args, const std::string& = {}) {
+    const std::string cmd = "\"\"" KZO_TOOL "\" " + args + " >\"" + (map / "uit").string() +
+                            "\" 2>\"" + (map / "fout").string() + "\"\"";
+    return std::system(cmd.c_str());
+  }
+#else
   // Runs the tool, by default in the C locale; standard output and error go to files.
   int Tool(const std::string& args, const std::string& omgeving = "LC_ALL=C") {
     const std::string cmd = omgeving + " \"" KZO_TOOL "\" " + args + " >\"" +
@@ -107,6 +118,7 @@ class KzoToolTest : public ::testing::Test {
     const int s = std::system(cmd.c_str());
     return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
   }
+#endif
   std::string Uit() { return Lees(map / "uit"); }
   std::string Fout() { return Lees(map / "fout"); }
   std::string Pad(const char* naam) { return "\"" + (map / naam).string() + "\""; }
@@ -213,6 +225,9 @@ TEST_F(KzoToolTest, AveragesWithTheUsersDecimalSeparator) {
   EXPECT_NE(punt.find("\t46.2\r\n"), std::string::npos) << punt;
   EXPECT_EQ(Uit(), punt);
 
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a Dutch locale compiled with localedef";
+#endif
   // A Dutch locale, compiled here when the system has its source.
   if (std::system("command -v localedef >/dev/null && test -f /usr/share/i18n/locales/nl_NL") != 0)
     GTEST_SKIP() << "no localedef or nl_NL locale source";
@@ -356,6 +371,9 @@ TEST_F(KzoToolTest, InfoAndResave) {
 // earlier file as it was and no temporary file, with status 3. A killed run is covered by
 // the same design: the target is only ever replaced by a rename of a complete file.
 TEST_F(KzoToolTest, OutputFilesReplacedWholeOrNotAtAll) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: ulimit -f and folder modes";
+#else
   const std::string vorige = "de vorige stand\n";
   const auto Rest = [&] {
     std::vector<std::string> namen;
@@ -398,6 +416,7 @@ TEST_F(KzoToolTest, OutputFilesReplacedWholeOrNotAtAll) {
   EXPECT_EQ(Tool("export \"" + bestand + "\" " + Pad("map.html")), 3);
   EXPECT_NE(Fout().find("map.html: kan niet schrijven: een map, geen bestand"), std::string::npos)
       << Fout();
+#endif
 }
 
 }  // namespace

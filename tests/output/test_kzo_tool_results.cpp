@@ -2,8 +2,10 @@
 // taken back out and entered again, and the ways it refuses.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,12 +88,34 @@ class KzoToolResultsTest : public ::testing::Test {
     return map / naam;
   }
 
+#ifdef _WIN32
+  // Through cmd.exe, which takes the line without its outer quotes; no locale variables. A
+  // printf piped in becomes a file on standard input.
+  int Tool(const std::string& args, const std::string& voor = {}) {
+    std::string invoer;
+    if (voor.starts_with("printf '")) {
+      const std::string tekst = voor.substr(8, voor.rfind('\'') - 8);
+      std::string bytes;
+      for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const bool teken = tekst[i] == '\\' && i + 1 < tekst.size();
+        const char c = teken ? tekst[++i] : tekst[i];
+        bytes += teken && c == 'n' ? '\n' : teken && c == 'r' ? '\r' : c;
+      }
+      Schrijf(map / "invoer", bytes);
+      invoer = " <\"" + (map / "invoer").string() + "\"";
+    }
+    const std::string cmd = "\"\"" KZO_TOOL "\" " + args + invoer + " >\"" +
+                            (map / "uit").string() + "\" 2>\"" + (map / "fout").string() + "\"\"";
+    return std::system(cmd.c_str());
+  }
+#else
   int Tool(const std::string& args, const std::string& voor = {}) {
     const std::string cmd = voor + " LC_ALL=C \"" KZO_TOOL "\" " + args + " >\"" +
                             (map / "uit").string() + "\" 2>\"" + (map / "fout").string() + "\"";
     const int s = std::system(cmd.c_str());
     return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
   }
+#endif
   std::string Uit() { return Lees(map / "uit"); }
   std::string Fout() { return Lees(map / "fout"); }
   std::string P(const fs::path& p) { return "\"" + p.string() + "\""; }
@@ -256,6 +280,9 @@ TEST_F(KzoToolResultsTest, OrdersFromWindows) {
 // A competition or an order that cannot be read: the reason in our own words, status 1,
 // and a pipe is refused without waiting for a writer.
 TEST_F(KzoToolResultsTest, UnreadableInputs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a FIFO (mkfifo), file modes and timeout(1)";
+#else
   Schrijf(map / "goed.txt", "7\n3\n");
   fs::create_directories(map / "map.kzo");
   fs::create_directories(map / "map.txt");
@@ -294,8 +321,10 @@ TEST_F(KzoToolResultsTest, UnreadableInputs) {
     EXPECT_NE(Fout().find(g.fout), std::string::npos) << g.args << "\n" << Fout();
   }
   EXPECT_EQ(Lees(bestand), origineel);
+#endif
 }
 
+#ifndef _WIN32
 // A lock as the program leaves it beside a file it has open: this live process on this
 // computer (as QLockFile writes it). With pid 0 it stands for a process that was killed.
 void HoudSlot(const fs::path& bestand, bool levend = true) {
@@ -311,10 +340,14 @@ void HoudSlot(const fs::path& bestand, bool levend = true) {
   Schrijf(bestand.string() + ".lock",
           std::to_string(pid) + "\n" + programma + "\n" + computer + "\n");
 }
+#endif
 
 // The program has the file open: a writing run refuses with 5 and writes nothing, --force
 // writes; runs that only read work as before. A lock left by a killed process stops nobody.
 TEST_F(KzoToolResultsTest, AFileOpenInTheProgramIsNotWritten) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: the program's lock is imitated with /proc, gethostname() and fork()";
+#else
   Schrijf(map / "goed.txt", "7\n3\n");
   const std::string origineel = Lees(bestand);
   const std::string club = P(bestand), goed = P("goed.txt");
@@ -342,11 +375,15 @@ TEST_F(KzoToolResultsTest, AFileOpenInTheProgramIsNotWritten) {
   HoudSlot(bestand, false);
   EXPECT_EQ(Tool("results " + club + " --class 2 " + goed), 0) << Fout();
   EXPECT_FALSE(fs::exists(map / "club.kzo.lock"));
+#endif
 }
 
 // A writing run holds the lock from reading to the rename: here one that waits for its
 // order on standard input. Another writing run waits a few seconds, then refuses.
 TEST_F(KzoToolResultsTest, ARunHoldsTheLockUntilItHasWritten) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: popen() of a run that waits on standard input";
+#else
   const std::string club = P(bestand);
   std::FILE* eerste =
       ::popen(("\"" KZO_TOOL "\" results " + club + " --class 1 - 2>" + P("fout1")).c_str(), "w");
@@ -364,10 +401,14 @@ TEST_F(KzoToolResultsTest, ARunHoldsTheLockUntilItHasWritten) {
   const TCompetitie comp = LaadBestand(bestand);
   EXPECT_EQ(comp.Tabs[0]->NR_Uit(), 3);
   EXPECT_EQ(comp.Tabs[1]->NR_Uit(), 2);
+#endif
 }
 
 // Two runs on one file at once keep both changes, or one refuses with 5 and changes nothing.
 TEST_F(KzoToolResultsTest, TwoRunsAtOnceKeepBothChangesOrRefuseOne) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: two runs at once through sh's background jobs";
+#else
   Schrijf(map / "a.txt", "7\n3\n");
   Schrijf(map / "b.txt", "12\n5\n");
   const std::string club = P(bestand);
@@ -387,6 +428,7 @@ TEST_F(KzoToolResultsTest, TwoRunsAtOnceKeepBothChangesOrRefuseOne) {
     ASSERT_EQ(comp.Tabs[0]->NR_Uit(), verwacht[0]) << "pair " << paar;
     ASSERT_EQ(comp.Tabs[1]->NR_Uit(), verwacht[1]) << "pair " << paar;
   }
+#endif
 }
 
 }  // namespace

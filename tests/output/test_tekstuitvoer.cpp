@@ -489,8 +489,10 @@ TEST_F(TekstUitTest, WritesTheFileOrTellsWhy) {
   const std::string pad = (map / "uit.txt").string();
   o.WoordA = UitAHtml;
   EXPECT_EQ(SchrijfTekstUitvoer(pad, comp, o, '.'), TSchrijfUitkomst::Goed);
-  std::ifstream in(pad, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), TekstUitvoer(comp, o, '.'));
+  {
+    std::ifstream in(pad, std::ios::binary);  // closed before the remove: Windows needs that
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), TekstUitvoer(comp, o, '.'));
+  }
   EXPECT_EQ(SchrijfTekstUitvoer((map / "geen" / "uit.txt").string(), comp, o, '.'),
             TSchrijfUitkomst::NietAangemaakt);
   if (std::filesystem::exists("/dev/full")) {

@@ -9,6 +9,38 @@ namespace kzo {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Names are UTF-8 text; Windows would take the bytes of a std::string for its ANSI code
+// page, so "Zeeland ÿ é.kzo" goes to the system as the UTF-16 it keeps names in.
+fs::path Pad(const std::string& naam) {
+#if defined(_WIN32)
+  return fs::path(std::u8string(naam.begin(), naam.end()));
+#else
+  return fs::path(naam);
+#endif
+}
+
+std::string Naam(const fs::path& pad) {
+#if defined(_WIN32)
+  const std::u8string u = pad.u8string();
+  return std::string(u.begin(), u.end());
+#else
+  return pad.string();
+#endif
+}
+
+}  // namespace
+
+std::FILE* OpenBestand(const std::string& naam, const char* modus) {
+#if defined(_WIN32)
+  const std::string m(modus);
+  return _wfopen(Pad(naam).c_str(), std::wstring(m.begin(), m.end()).c_str());
+#else
+  return std::fopen(naam.c_str(), modus);
+#endif
+}
+
 std::string FoutReden(int systeemFout) {
   switch (static_cast<std::errc>(systeemFout)) {
     case std::errc::no_such_file_or_directory:
@@ -39,6 +71,9 @@ std::string FoutReden(int systeemFout) {
 
 namespace {
 
+// errno's number for a file-system error; on Windows those come as the system's own codes.
+int Foutnummer(const std::error_code& ec) { return ec.default_error_condition().value(); }
+
 // The kind of file naam is; none when there is nothing to stand for it, with the reason.
 std::optional<std::string> SoortReden(const fs::file_status& st) {
   switch (st.type()) {
@@ -56,13 +91,13 @@ std::optional<std::string> SoortReden(const fs::file_status& st) {
 std::optional<std::string> LeesGewoonBestand(const std::string& naam, std::size_t maxGrootte,
                                              std::string& bytes) {
   std::error_code ec;
-  const fs::file_status st = fs::status(naam, ec);
+  const fs::file_status st = fs::status(Pad(naam), ec);
   if (st.type() == fs::file_type::not_found)
     return FoutReden(static_cast<int>(std::errc::no_such_file_or_directory));
-  if (ec) return FoutReden(ec.value());
+  if (ec) return FoutReden(Foutnummer(ec));
   if (auto r = SoortReden(st)) return r;
   errno = 0;
-  std::FILE* f = std::fopen(naam.c_str(), "rb");
+  std::FILE* f = OpenBestand(naam, "rb");
   if (!f) return FoutReden(errno ? errno : static_cast<int>(std::errc::io_error));
   bytes.clear();
   char buf[65536];
@@ -81,15 +116,15 @@ std::optional<std::string> LeesGewoonBestand(const std::string& naam, std::size_
 
 std::optional<std::string> DoelReden(const std::string& naam) {
   std::error_code ec;
-  const fs::path pad(naam);
+  const fs::path pad = Pad(naam);
   const fs::file_status st = fs::status(pad, ec);
-  if (st.type() != fs::file_type::not_found) return ec ? FoutReden(ec.value()) : SoortReden(st);
+  if (st.type() != fs::file_type::not_found) return ec ? FoutReden(Foutnummer(ec)) : SoortReden(st);
   // A new file: its folder must be there.
   const fs::path map = pad.has_parent_path() ? pad.parent_path() : fs::path(".");
   const fs::file_status m = fs::status(map, ec);
-  if (m.type() == fs::file_type::not_found) return "de map " + map.string() + " bestaat niet";
-  if (ec) return "de map " + map.string() + ": " + FoutReden(ec.value());
-  if (m.type() != fs::file_type::directory) return map.string() + " is geen map";
+  if (m.type() == fs::file_type::not_found) return "de map " + Naam(map) + " bestaat niet";
+  if (ec) return "de map " + Naam(map) + ": " + FoutReden(Foutnummer(ec));
+  if (m.type() != fs::file_type::directory) return Naam(map) + " is geen map";
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,10 @@
 #include "core/file/opslag.h"
 
 namespace kzo {
+
+// std::fopen for a UTF-8 name: on Windows through the UTF-16 name the system keeps (fopen
+// would take the bytes for the ANSI code page).
+std::FILE* OpenBestand(const std::string& naam, const char* modus);
 
 // A system error (an errno value) as the user should read it: our own Dutch words for the
 // common causes (niet gevonden, geen toestemming, een map, schijf vol, alleen-lezen).

@@ -135,7 +135,11 @@ void VangCrashes() {
 #ifdef KZO_ASAN
   __sanitizer_set_death_callback(SchrijfNood);
 #else
+#ifdef SIGBUS
   for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, BijSignaal);
+#else  // Windows
+  for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL}) std::signal(sig, BijSignaal);
+#endif
 #endif
 }
 
