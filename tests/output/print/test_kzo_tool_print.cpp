@@ -115,8 +115,9 @@ TEST_F(KzoToolPrintTest, ExitStatusesAsForExport) {
     EXPECT_TRUE(u.fout.startsWith(QStringLiteral("kzo-tool: "))) << (u.fout).toStdString();
   }
   EXPECT_FALSE(QFile::exists(Pad("x.pdf")));
+  // A target whose folder is missing is refused before anything is laid out.
   const TUit kapot = Tool({bestand, Pad("geen/map/x.pdf")});
-  EXPECT_TRUE(kapot.fout.contains(QStringLiteral("kan niet beginnen")))
+  EXPECT_TRUE(kapot.fout.contains(QStringLiteral("x.pdf: kan niet schrijven: de map ")))
       << (kapot.fout).toStdString();
 }
 
