@@ -34,6 +34,8 @@ class TScriptGebruiker final : public IGebruiker {
   std::vector<QUrl> links;
   bool linkOpent = true;
   int piepjes = 0;
+  // Looks at the screen as an error is reported (what would stand above its box).
+  std::function<void(const QString&)> bijFout;
 
   void Melding(std::uint32_t code) override { meldingen.push_back(code); }
   Antwoord Vraag(const QString& tekst, Knoppen) override {
@@ -46,7 +48,10 @@ class TScriptGebruiker final : public IGebruiker {
     vraagIconen.push_back(icoon);
     return Vraag(tekst, k);
   }
-  void Fout(const QString& tekst) override { fouten.push_back(tekst); }
+  void Fout(const QString& tekst) override {
+    fouten.push_back(tekst);
+    if (bijFout) bijFout(tekst);
+  }
   void Informatie(const QString& tekst) override { informatie.push_back(tekst); }
   std::optional<QString> OpenBestand(const QString& titel, const QString&,
                                      const QString&) override {

@@ -24,9 +24,13 @@ QString AfdrukVraag(int paginas, const QString& waarschuwing) {
 }
 
 QString AfdrukBestemming(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat)
+  // Without any system printer Qt turns the printer into a PDF writer without a file name:
+  // that is still the printer the user chose, not a file.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return QStringLiteral("het bestand \"%1\"")
         .arg(QDir::toNativeSeparators(printer.outputFileName()));
+  if (printer.printerName().isEmpty())
+    return QStringLiteral("de printer (er is geen printer ingesteld)");
   return QStringLiteral("de printer \"%1\"").arg(printer.printerName());
 }
 

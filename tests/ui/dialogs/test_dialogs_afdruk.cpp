@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -139,6 +142,32 @@ TEST_F(PrnPreviewTest, PagesOneByOneWithNextRestartAndCancel) {
   EXPECT_EQ(3, runs_);  // the first pass, after the last page, after Home
   EXPECT_TRUE(g_.vragen.empty());
   EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+TEST_F(PrnPreviewTest, OpensAtTheMainWindowsHeightAndStaysWhereTheUserMovedIt) {
+  QWidget hoofd;
+  hoofd.resize(700, 520);
+  QDialog eigenaar(&hoofd);  // as the day classification's "&Printer"
+  eigenaar.resize(300, 200);
+  QPoint verplaatst;
+  Pagina([&](TPrnPreview& d) {
+    EXPECT_EQ(std::min(520, d.screen()->availableGeometry().height()), d.height());
+    d.show();
+    QCoreApplication::processEvents();
+    // The user drags the window: the window system moves it, not the program.
+    d.windowHandle()->setPosition(d.windowHandle()->position() + QPoint(41, 17));
+    QCoreApplication::processEvents();
+    verplaatst = d.pos();
+    d.SBnext->click();
+  });
+  Pagina([&](TPrnPreview& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(verplaatst, d.pos());
+    d.Annuleer->click();
+  });
+  TPrnPreview d(*printer_, DriePaginas, &eigenaar);
+  EXPECT_EQ(TPrnPreview::TUitkomst::Geannuleerd, d.Open(g_));
 }
 
 TEST_F(PrnPreviewTest, ZoomStepsAndLimits) {

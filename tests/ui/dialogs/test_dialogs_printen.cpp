@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <QCheckBox>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -350,6 +353,25 @@ TEST_F(PrintenTest, AFailingPrinterIsReportedAndTheSettingsRestored) {
   EXPECT_TRUE(Gelijk(vooraf, comp.Instellingen));
   EXPECT_EQ(GewijzigdClub, comp.Gewijzigd());
   EXPECT_EQ(algOptie, comp.Club.AlgOptie);
+}
+
+TEST_F(PrintenTest, AJobThatCannotBeginOnThePrinterIsReportedWithoutTheProgress) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a system printer exists";
+  // Without any printer Qt makes the system printer a PDF writer without a file.
+  QPrinter geen(QPrinter::HighResolution);
+  ZetPrinterKlaar(geen);
+  Tafdruk d2{comp, g, geen, ','};
+  d2.Laden();
+  d2.Afdrukvoorbeeld->setChecked(false);
+  bool voortgangWeg = false;
+  g.bijFout = [&](const QString&) { voortgangWeg = d2.findChildren<QProgressDialog*>().isEmpty(); };
+  g.antwoorden.push_back(IGebruiker::Antwoord::Ja);
+  EXPECT_EQ(QDialog::Rejected, TScriptGebruiker::Ok(d2));
+  ASSERT_EQ(1u, g.fouten.size());
+  EXPECT_TRUE(voortgangWeg);
+  EXPECT_EQ(QStringLiteral("Afdrukken is mislukt: de afdrukopdracht voor de printer (er is geen "
+                           "printer ingesteld) kan niet beginnen."),
+            g.fouten[0]);
 }
 
 TEST_F(PrintenTest, NoClassChosenStartsNothingAndKeepsTheSettings) {

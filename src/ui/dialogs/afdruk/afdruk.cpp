@@ -661,27 +661,9 @@ TAfdrukUitkomst::TStaat Tafdruk::Voorbeeldrun(const TLijstKeuze& keuze) {
   return TAfdrukUitkomst::TStaat::Mislukt;
 }
 
-bool Tafdruk::Uitvoeren(QPrinter& printer, bool voorbeeld) {
-  using TStaat = TAfdrukUitkomst::TStaat;
-  const TLijstKeuze keuze = Keuze();
-  if (keuze.Klassen.empty()) {
-    // Nothing is laid out, so nothing is stored either.
-    gebruiker_.Informatie(T("Er is geen klasse gekozen om te printen."));
-    return false;
-  }
-  const TInstellingen vooraf = comp_.Instellingen;
-  const std::uint8_t gewijzigd = comp_.Gewijzigd();
-  Opslaan();
-
-  TStaat staat;
-  if (voorbeeld) {
-    staat = Voorbeeldrun(keuze);
-    // A preview closed without printing keeps the dialog and the stored choices.
-    if (staat == TStaat::Geweigerd) {
-      ToonLetter();
-      return false;
-    }
-  } else {
+TAfdrukUitkomst::TStaat Tafdruk::Printrun(QPrinter& printer, const TLijstKeuze& keuze) {
+  TAfdrukUitkomst u;
+  {
     QProgressDialog voortgang(T("Pagina's tellen …"), T("Annuleren"), 0, 1, this);
     voortgang.setWindowTitle(T("Uitslagen printen"));
     voortgang.setWindowModality(Qt::WindowModal);
@@ -704,13 +686,39 @@ bool Tafdruk::Uitvoeren(QPrinter& printer, bool voorbeeld) {
       voortgang.setValue(0);
       return ja;
     };
-    const TAfdrukUitkomst u = AfdrukRun(
+    u = AfdrukRun(
         printer, comp_, comp_.Instellingen, keuze,
         [this](int pagina, int totaal) { return Stap(pagina, totaal); }, vraag);
     QApplication::restoreOverrideCursor();
     Voortgang = nullptr;
-    staat = u.Staat;
-    if (staat == TStaat::Mislukt) gebruiker_.Fout(u.Fout);
+  }
+  // The progress box is gone before the report: a modal box above it would block the OK.
+  if (u.Staat == TAfdrukUitkomst::TStaat::Mislukt) gebruiker_.Fout(u.Fout);
+  return u.Staat;
+}
+
+bool Tafdruk::Uitvoeren(QPrinter& printer, bool voorbeeld) {
+  using TStaat = TAfdrukUitkomst::TStaat;
+  const TLijstKeuze keuze = Keuze();
+  if (keuze.Klassen.empty()) {
+    // Nothing is laid out, so nothing is stored either.
+    gebruiker_.Informatie(T("Er is geen klasse gekozen om te printen."));
+    return false;
+  }
+  const TInstellingen vooraf = comp_.Instellingen;
+  const std::uint8_t gewijzigd = comp_.Gewijzigd();
+  Opslaan();
+
+  TStaat staat;
+  if (voorbeeld) {
+    staat = Voorbeeldrun(keuze);
+    // A preview closed without printing keeps the dialog and the stored choices.
+    if (staat == TStaat::Geweigerd) {
+      ToonLetter();
+      return false;
+    }
+  } else {
+    staat = Printrun(printer, keuze);
   }
   if (staat == TStaat::Mislukt || staat == TStaat::Gestopt) {
     comp_.Instellingen = vooraf;

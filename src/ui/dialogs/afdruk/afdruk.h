@@ -148,6 +148,8 @@ class Tafdruk : public TDialoog {
   QString Beschrijving() const;
   // Stores, runs on printer (the preview when asked) and reports; false keeps the dialog.
   bool Uitvoeren(QPrinter& printer, bool voorbeeld);
+  // Counts, asks and prints under the progress box; reports a failure once the box is gone.
+  TAfdrukUitkomst::TStaat Printrun(QPrinter& printer, const TLijstKeuze& keuze);
   // The preview of the run; printing from it goes to the system printer.
   TAfdrukUitkomst::TStaat Voorbeeldrun(const TLijstKeuze& keuze);
   bool Stap(int pagina, int totaal);

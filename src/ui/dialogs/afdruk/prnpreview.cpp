@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "output/print/afdrukrun.h"
 #include "output/print/printobject.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
@@ -36,13 +36,6 @@ QString Titel(const QPrinter& p) {
     return begin + QFileInfo(p.outputFileName()).fileName();
   if (!p.isValid()) return T("GEEN PRINTER INGESTELD");
   return begin + p.printerName();
-}
-
-// Where the job goes, for the failure reports.
-QString Bestemming(const QPrinter& p) {
-  if (p.outputFormat() == QPrinter::PdfFormat)
-    return T("het bestand \"%1\"").arg(QDir::toNativeSeparators(p.outputFileName()));
-  return T("de printer \"%1\"").arg(p.printerName());
 }
 
 int Geschaald(int procent, int maat) { return std::max(1, std::abs(procent * maat / 100)); }
@@ -158,7 +151,7 @@ TPrnPreview::TUitkomst TPrnPreview::Printen() {
     po.Abort();
     Wachten(false);
     gebruiker_->Fout(T("Afdrukken is mislukt: de afdrukopdracht voor %1 kan niet beginnen.")
-                         .arg(Bestemming(printer_)));
+                         .arg(AfdrukBestemming(printer_)));
     return TUitkomst::Mislukt;
   }
   const bool gelopen = run_(po);
@@ -168,13 +161,15 @@ TPrnPreview::TUitkomst TPrnPreview::Printen() {
   if (klaar) return TUitkomst::Afgedrukt;
   if (!po.Mislukt()) return TUitkomst::Geannuleerd;
   gebruiker_->Fout(T("Afdrukken is mislukt: de afdrukopdracht voor %1 kon niet worden afgerond.")
-                       .arg(Bestemming(printer_)));
+                       .arg(AfdrukBestemming(printer_)));
   return TUitkomst::Mislukt;
 }
 
 void TPrnPreview::InitPrintPreview() {
   pgCount_ = 1;
   clipped_ = 0;
+  // Each pass opens centred on the owner ...
+  setAttribute(Qt::WA_Moved, false);
   actie_ = TActie::Geen;
   setWindowTitle(Titel(printer_));
 }
@@ -196,6 +191,8 @@ bool TPrnPreview::OpenPrintPreview(const QImage& pagina, int totaal) {
   setResult(QDialog::Rejected);
   ScrollBox1->setFocus();
   const int r = gebruiker_->Toon(*this);
+  // ... and the next page shows where the user left the window.
+  setAttribute(Qt::WA_Moved, true);
   if (actie_ == TActie::Geen) actie_ = r == QDialog::Accepted ? TActie::Volgende : TActie::Annuleer;
   Wachten(true);
   PreviewClear();
@@ -436,7 +433,9 @@ void TPrnPreview::EersteMaat() {
   // The page's width beside the scroll bar, the height of the main window.
   const int rand = 2 * ScrollBox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   int b = paginaMaat_.width() + std::max(20, rand);
+  // The main window, also when the owner is a dialog of its own (the day classification).
   QWidget* hoofd = parentWidget() ? parentWidget()->window() : nullptr;
+  while (hoofd && hoofd->parentWidget()) hoofd = hoofd->parentWidget()->window();
   const QScreen* scherm = hoofd ? hoofd->screen() : screen();
   const QRect ruimte = scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
   int h = hoofd ? hoofd->height() : ruimte.height() * 9 / 10;
