@@ -7,6 +7,7 @@
 #include "core/records/datum.h"
 #include "core/records/getal.h"
 #include "core/records/instellingen.h"
+#include "core/records/kleur.h"
 #include "core/records/opties.h"
 #include "core/records/punten.h"
 #include "core/records/records.h"
@@ -246,6 +247,25 @@ TEST(Punten, ADamagedTableIsNeverReadPastItsEnd) {
   club.punttel[0] = 0;
   club.RekOptie |= RekMinimaal1Punt;
   EXPECT_EQ(PlaatsNaarPunten(club, 3), 1);
+}
+
+// The legibility rule of screen and paper: a text below 3:1 on its background is darkened
+// or lightened in its own hue until it reaches it; a readable one stays as it is.
+TEST(Kleur, TextReachesThreeToOneOnEveryBackground) {
+  const std::uint32_t grijs = 0xBFCDDB;  // the grey "dns" gets on paper
+  const std::uint32_t achtergronden[] = {0xFFFFFF, 0xFFFFE1, 0xE3E3E3, 0xCACACA, 0x808080,
+                                         0x000080, 0xFFFF00, 0x000000, 0xBFCDDB};
+  for (const std::uint32_t achter : achtergronden) {
+    const std::uint32_t k = Leesbaar(grijs, achter);
+    EXPECT_GE(Contrast(k, achter), 3.0) << std::hex << achter;
+    // Same hue: blue stays above green above red.
+    EXPECT_TRUE((k & 0xFF) >= (k >> 8 & 0xFF) && (k >> 8 & 0xFF) >= (k >> 16 & 0xFF))
+        << std::hex << achter << " " << k;
+  }
+  EXPECT_EQ(grijs, Leesbaar(grijs, 0x282828));  // readable already: unchanged
+  EXPECT_LT(Contrast(grijs, 0xFFFFFF), 3.0);
+  EXPECT_DOUBLE_EQ(21.0, Contrast(0x000000, 0xFFFFFF));
+  EXPECT_GE(Contrast(Leesbaar(0x777777, 0x808080, 4.5), 0x808080), 4.5);
 }
 
 }  // namespace

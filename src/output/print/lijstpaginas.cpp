@@ -5,8 +5,10 @@
 
 #include "core/model/klasse.h"
 #include "core/records/datum.h"
+#include "core/records/kleur.h"
 #include "core/records/opties.h"
 #include "core/scoring/sorteren.h"
+#include "output/tekstuitvoer.h"
 
 namespace kzo {
 
@@ -16,6 +18,12 @@ constexpr std::uint16_t kPaginaKop = PrADatum | PrAPaginaNummers | PrAClubnaam |
 constexpr TColor kRood = 0x000000FF;
 constexpr TColor kWit = 0x00FFFFFF;
 constexpr int kDoorhalen = 8;
+
+// A text colour of the program's own on its printed background, readable as on screen.
+TColor LeesbaarOp(TColor tekst, TColor achter) {
+  const std::uint32_t rgb = Leesbaar(KleurRGB(tekst), KleurRGB(achter));
+  return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
 
 bool IsWit(QChar c) { return c == u'\n' || c == u'\r' || c == u' '; }
 
@@ -180,12 +188,14 @@ void TLijstPaginas::LijstRegel(int nr, int rg) {
       continue;
     }
     const bool geschrapt = m == VeldUitslag && rd->Unused(c.D);
+    TColor vlak = kWit;
     if (A(PrAKleuren)) {
       const TColData* cd = k.SG.Kolom(std::max(c.P, 1));
       const TColor kleur = geschrapt && schrapKleur ? comp_.Club.SchrKleur
                            : cd                     ? cd->kleur
                                                     : clWindow;
       if (Achtergrond(kleur)) {
+        vlak = kleur;
         const int x1 = po_.LeftMargin + c.x + po_.HelftLineWidthV() - cs;
         po_.FillArea(x1, po_.LastYPosition + po_.lineWidthH / 2 - po_.LineSpace,
                      x1 + c.width + 2 * cs - po_.LineWidthV / 2,
@@ -203,9 +213,9 @@ void TLijstPaginas::LijstRegel(int nr, int rg) {
       if (geschrapt && doorhalen) s |= kDoorhalen;
       if (A(PrAKleuren)) {
         if (t == u"DQ")
-          kleur = kRood;
+          kleur = LeesbaarOp(kRood, vlak);
         else if (t == u"dns")
-          kleur = SysteemKleur(3);
+          kleur = LeesbaarOp(SysteemKleur(3), vlak);
       }
     } else if (m == 0) {
       t = po_.normaal ? QString::fromStdString(k.SG.Rij(rg).positie)

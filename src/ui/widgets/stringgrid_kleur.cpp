@@ -72,18 +72,6 @@ QColor KleurNaarQt(TColor kleur, const QPalette& pal) {
   return QColor(kleur & 0xFFu, (kleur >> 8) & 0xFFu, (kleur >> 16) & 0xFFu);
 }
 
-namespace {
-
-double Luminantie(const QColor& k) {
-  auto lineair = [](int c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lineair(k.red()) + 0.7152 * lineair(k.green()) + 0.0722 * lineair(k.blue());
-}
-
-}  // namespace
-
 QFont EenPuntKleiner(QFont f) {
   if (f.pointSizeF() > 1)
     f.setPointSizeF(f.pointSizeF() - 1);
@@ -93,24 +81,12 @@ QFont EenPuntKleiner(QFont f) {
 }
 
 double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminantie(a), lb = Luminantie(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return kzo::Contrast(std::uint32_t{a.rgb() & 0xFFFFFFu}, std::uint32_t{b.rgb() & 0xFFFFFFu});
 }
 
 QColor Leesbaar(const QColor& tekst, const QColor& achter, double minimum) {
-  if (Contrast(tekst, achter) >= minimum) return tekst;
-  // Black reaches 3:1 on every background from luminance 0.1 up, white on every one up to
-  // 0.3: one of the two ends always does.
-  const bool donkerder = Luminantie(achter) >= 0.2;
-  const QColor eind = donkerder ? QColor(0, 0, 0) : QColor(255, 255, 255);
-  QColor k = tekst;
-  for (int stap = 1; stap <= 20 && Contrast(k, achter) < minimum; ++stap) {
-    const double t = stap / 20.0;
-    k = QColor(static_cast<int>(std::lround(tekst.red() + (eind.red() - tekst.red()) * t)),
-               static_cast<int>(std::lround(tekst.green() + (eind.green() - tekst.green()) * t)),
-               static_cast<int>(std::lround(tekst.blue() + (eind.blue() - tekst.blue()) * t)));
-  }
-  return k;
+  return QColor(QRgb{kzo::Leesbaar(std::uint32_t{tekst.rgb() & 0xFFFFFFu},
+                                   std::uint32_t{achter.rgb() & 0xFFFFFFu}, minimum)});
 }
 
 QFont LetterNaarFont(const Tletter& letter, const QFont& standaard) {

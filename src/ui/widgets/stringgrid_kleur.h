@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include "core/records/kleur.h"
 #include "core/records/records.h"
 
 namespace kzo {
@@ -24,11 +25,8 @@ QColor LetterKleur(const Tletter& letter, const QPalette& pal);
 // One point smaller (or one pixel, for a font sized in pixels): "dnf" and "dns" in a cell.
 QFont EenPuntKleiner(QFont f);
 
-// The contrast ratio of two colours (1 to 21), by their relative luminance.
+// The legibility rule of core/records/kleur.h for screen colours.
 double Contrast(const QColor& a, const QColor& b);
-// The text colour itself when it reaches the ratio on the background, else the same hue
-// darkened (on a light background) or lightened (on a dark one) until it does: a grey
-// text such as "dns" stays readable on any series colour a club picks.
 QColor Leesbaar(const QColor& tekst, const QColor& achter, double minimum = 3.0);
 
 }  // namespace kzo

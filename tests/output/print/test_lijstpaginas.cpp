@@ -11,6 +11,7 @@
 
 #include "bouwer.h"
 #include "core/records/datum.h"
+#include "core/records/kleur.h"
 #include "core/scoring/eindstand.h"
 #include "output/print/lijstpaginas.h"
 #include "pdflezen.h"
@@ -674,6 +675,38 @@ TEST_F(LijstTest, EditScreenColoursOnlyWhenChosen) {
     EXPECT_EQ(rood > 0, kleuren) << rood;
     EXPECT_EQ(schrap > 20, kleuren) << schrap;
   }
+}
+
+// "dns" in the screen's grey (#BFCDDB on paper) keeps 3:1 against the white sheet.
+TEST_F(LijstTest, DnsPrintsReadableOnPaper) {
+  TOpzet o;
+  TKlasse& k = o.Klasse('A', 2);
+  k.Rijder(1)->Uitslag(2) = UitDns;
+  o.inst.LetterGrootte = 20;
+  o.inst.OptieA |= PrAKleuren;
+  auto printer = MaakPdfPrinter(pdf_);
+  QImage pagina;
+  TPrintObject po;
+  po.PaginaKlaar = [&](const QImage& p, int) {
+    pagina = p;
+    return true;
+  };
+  ASSERT_TRUE(po.StartVoorbeeld(*printer, 100));
+  PrintLijsten(po, o.comp, o.inst, o.keuze);
+  po.Quit();
+  ASSERT_FALSE(pagina.isNull());
+  // Only the grey-blue of "dns" (and its edges) has more blue than red on the page.
+  double beste = 0;
+  int gezien = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      if (c.blue() - c.red() < 8) continue;
+      ++gezien;
+      beste = std::max(beste, Contrast(c.rgb() & 0xFFFFFFu, 0xFFFFFFu));
+    }
+  EXPECT_GT(gezien, 0);
+  EXPECT_GE(beste, 3.0);
 }
 
 TEST(LijstKeuzeBijOpenen, TotalsAndRidersFollowTheStandings) {

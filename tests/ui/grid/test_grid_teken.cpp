@@ -67,17 +67,6 @@ TEST_F(GridTekenTest, DnsStaysReadableOnEverySeriesColour) {
   Vul({"A"});
   Rijder(1).Uitslag(1) = UitDns;
   Toon();
-  const QPalette pal = kg->Grid()->palette();
-  const QColor grijs = KleurNaarQt(SysteemKleur(3), pal);
-  const TColor achtergronden[] = {clWindow,   SysteemKleur(24), SysteemKleur(22),
-                                  0x00CACACA, 0x00808080,       0x00800000,
-                                  0x0000FFFF, 0x00000000,       SysteemKleur(3)};
-  for (const TColor a : achtergronden) {
-    const QColor achter = KleurNaarQt(a, pal);
-    EXPECT_GE(Contrast(Leesbaar(grijs, achter), achter), 3.0) << achter.name().toStdString();
-  }
-  EXPECT_EQ(grijs, Leesbaar(grijs, QColor(40, 40, 40)));  // readable already: unchanged
-
   Klasse().SG.Kolom(4)->kleur = 0x00CACACA;  // the grey series colour it was hard to read on
   const QImage img = Teken(4, 1);
   double beste = 1;
