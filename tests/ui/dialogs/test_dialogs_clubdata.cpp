@@ -198,8 +198,8 @@ TEST(ClubData, PointsTableEdits) {
   } gevallen[] = {
       // A first place lower by a multiple of 10 lowers the rest by as much.
       {1, "30", {"30", "27", "25", "23", "21"}, {}},
-      // Otherwise a warning, and the value is kept.
-      {1, "45", {"45", "47", "45", "43", "41"}, {53}},
+      // Otherwise the value is kept, and the table out of order is warned about at "&Ok".
+      {1, "45", {"45", "47", "45", "43", "41"}, {52}},
       {3, "48", {"50", "47", "48", "43", "41"}, {52}},
       {2, "46", {"50", "46", "45", "43", "41"}, {}},
       {6, "40", {"50", "47", "45", "43", "41", "40"}, {}},
@@ -211,11 +211,36 @@ TEST(ClubData, PointsTableEdits) {
     d.Laden();
     Typ(d, c.plaats, QString::fromLatin1(c.tekst));
     EXPECT_EQ(c.tabel, Cellen(d)) << c.plaats << " " << c.tekst;
-    EXPECT_EQ(c.meldingen, o.g.meldingen) << c.plaats << " " << c.tekst;
+    EXPECT_TRUE(o.g.meldingen.empty()) << "no warning while typing";
     EXPECT_FALSE(d.CelOpen());
     EXPECT_EQ(c.plaats % 10 + 1, d.StringGrid1->Col());
     EXPECT_EQ(QStringLiteral("Aftrek punten na plaats %1").arg(c.tabel.size()), d.Label11->text());
+    EXPECT_EQ(c.meldingen.empty(), d.Toepassen());
+    EXPECT_EQ(c.meldingen, o.g.meldingen) << c.plaats << " " << c.tekst;
   }
+}
+
+TEST(ClubData, TheOrderIsCheckedWhenTheTableIsLeftNotWhileTyping) {
+  Opzet o;
+  TClubData d(o.env.ctx);
+  d.Laden();
+  d.PageControl1->setCurrentIndex(1);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.StringGrid1->setFocus();
+  // A new table typed from the left, over 50 47 45 43 41.
+  Typ(d, 1, QStringLiteral("25"));
+  Typ(d, 2, QStringLiteral("20"));
+  Typ(d, 3, QStringLiteral("15"));
+  EXPECT_TRUE(o.g.meldingen.empty());
+  EXPECT_TRUE(d.StringGrid1->hasFocus()) << "Enter keeps the keyboard in the table";
+  d.SpinEdit1->setFocus();
+  EXPECT_EQ(std::vector<std::uint32_t>{52}, o.g.meldingen) << "15 before 43";
+  // The same table left again, and "&Ok": warned once.
+  d.StringGrid1->setFocus();
+  d.SpinEdit1->setFocus();
+  EXPECT_TRUE(d.Toepassen());
+  EXPECT_EQ(1u, o.g.meldingen.size());
 }
 
 TEST(ClubData, PointsAbove500OrAByteAreRefusedAndTheEditStaysOpen) {
@@ -233,13 +258,15 @@ TEST(ClubData, PointsAbove500OrAByteAreRefusedAndTheEditStaysOpen) {
       EXPECT_TRUE(o.g.meldingen.empty());
       EXPECT_EQ(1u, o.g.fouten.size());
     }
-    // The largest value that fits is taken (with the order warning).
+    // The largest value that fits is taken (with the order warning at the first "&Ok").
     d.EditSG->selectAll();
     QTest::keyClicks(d.EditSG, QStringLiteral("255"));
     QTest::keyClick(d.EditSG, Qt::Key_Return);
     EXPECT_FALSE(d.CelOpen());
     EXPECT_EQ(QStringLiteral("255"), d.PuntCel(2)) << tekst;
-    d.Toepassen();
+    EXPECT_FALSE(d.Toepassen());
+    EXPECT_EQ(52u, o.g.meldingen.back());
+    EXPECT_TRUE(d.Toepassen());
     EXPECT_EQ(255, o.comp.Club.punttel[2]) << tekst;
   }
 }
@@ -272,8 +299,8 @@ TEST(ClubData, EmptiedPlaceClosesTheGapOnOk) {
   TClubData d(o.env.ctx);
   d.Laden();
   Typ(d, 2, QString());
-  // The emptied place is lower than the next one: the order warning, then the empty cell.
-  EXPECT_EQ(std::vector<std::uint32_t>{53}, o.g.meldingen);
+  // An emptied place is no place out of order.
+  EXPECT_TRUE(o.g.meldingen.empty());
   EXPECT_EQ(QString(), d.PuntCel(2));
   EXPECT_EQ(QStringLiteral("Aftrek punten na plaats 2"), d.Label11->text());
   d.Toepassen();

@@ -533,6 +533,8 @@ void TClubData::Annuleren() {
 bool TClubData::Toepassen() {
   // A points cell still being edited counts as typed; a refused value keeps the dialog open.
   if (CelOpen() && !CelKlaar()) return false;
+  // A table in the wrong order is warned about once; a second "&Ok" keeps it.
+  if (!ControleerVolgorde()) return false;
   if (ListBox1->count() == 0) return true;
   TClubInfo& club = comp_.Club;
   club.Clubnaam.Set(S(EditCN->text().left(30)));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/model/competitie.h"
 #include "ui/widgets/dialoog.h"
@@ -114,6 +115,9 @@ class TClubData : public TDialoog {
   void TekenPuntCel(QPainter& p, int c, int r, const QRect& rect, bool vast, bool huidig);
   void OpenCel(const QString& tekst, bool gewijzigd);
   void VerlaatCel();
+  // The order of the table, once it is left or at "&Ok": a lower place with more points
+  // than a higher one is warned about once per table; false when the warning was given.
+  bool ControleerVolgorde();
   void ZetLabel11();
   void KiesRegel(int regel);
   void ZetKnoppenKlassen();
@@ -135,6 +139,7 @@ class TClubData : public TDialoog {
   bool celGewijzigd_ = false;
   bool celBezig_ = false;  // ending an edit (a message box takes the focus)
   int celKol_ = 1;         // the column under the cell edit
+  std::optional<std::array<QString, 11>> gewaarschuwd_;  // the table last warned about
   QLabel* procLabel_ = nullptr;
   QLabel* plusLabel_ = nullptr;
   QLabel* plmLabel_ = nullptr;

@@ -1,5 +1,6 @@
 // The points table of the club settings: one row of ten places, edited cell by cell
 // with a borderless edit laid over the cell.
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -63,6 +64,11 @@ void TClubData::MaakPuntenTabel() {
   EditSG->hide();
   EditSG->installEventFilter(this);
   connect(EditSG, &QLineEdit::textEdited, this, [this] { celGewijzigd_ = true; });
+  // The order is checked when the table is left, not while the user types its row.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
+    const auto inTabel = [this](const QWidget* w) { return w == StringGrid1 || w == EditSG; };
+    if (inTabel(oud) && nieuw && !inTabel(nieuw) && isAncestorOf(nieuw)) ControleerVolgorde();
+  });
 }
 
 void TClubData::TekenPuntCel(QPainter& p, int c, int r, const QRect& rect, bool vast, bool huidig) {
@@ -106,18 +112,19 @@ void TClubData::OpenCel(const QString& tekst, bool gewijzigd) {
 }
 
 void TClubData::VerlaatCel() {
+  // Ended with Enter the table keeps the keyboard; ended by a click elsewhere it goes there.
+  if (EditSG->hasFocus()) StringGrid1->setFocus();
   EditSG->hide();
   celGewijzigd_ = false;
   StringGrid1->SetCurrentCell(celKol_ % 10 + 1, 1);
-  StringGrid1->setFocus();
   StringGrid1->InvalidateGrid();
   ZetLabel11();
 }
 
 void TClubData::CelAnnuleren() {
+  StringGrid1->setFocus();
   EditSG->hide();
   celGewijzigd_ = false;
-  StringGrid1->setFocus();
 }
 
 bool TClubData::CelKlaar() {
@@ -152,22 +159,15 @@ bool TClubData::CelKlaar() {
   if (!getal) {
     gebruiker_.Melding(51);
   } else {
-    const int oud = cel(k).toInt();
-    if (k >= 2 && !cel(k - 1).isEmpty() && cel(k - 1).toInt() < a) {
-      gebruiker_.Melding(52);
-    } else if (k <= 9 && !cel(k + 1).isEmpty() && a < cel(k + 1).toInt()) {
-      const int e = oud - a;
-      if (k == 1 && e >= 10 && e % 10 == 0) {
-        // A lower first place lowers the places after it by as much.
-        int voor = a;
-        for (int c = 2; c <= 10; ++c) {
-          if (cel(c).isEmpty()) continue;
-          const int f = cel(c).toInt();
-          if (f > voor && f - e > 0) cel(c) = QString::number(f - e);
-          voor = f - e;
-        }
-      } else {
-        gebruiker_.Melding(53);
+    // A first place lowered by a multiple of 10 lowers the places after it by as much.
+    const int e = cel(k).toInt() - a;
+    if (k == 1 && !cel(2).isEmpty() && a < cel(2).toInt() && e >= 10 && e % 10 == 0) {
+      int voor = a;
+      for (int c = 2; c <= 10; ++c) {
+        if (cel(c).isEmpty()) continue;
+        const int f = cel(c).toInt();
+        if (f > voor && f - e > 0) cel(c) = QString::number(f - e);
+        voor = f - e;
       }
     }
     cel(k) = a == 0 ? QString() : QString::number(a);
@@ -176,6 +176,21 @@ bool TClubData::CelKlaar() {
   VerlaatCel();
   celBezig_ = false;
   return true;
+}
+
+bool TClubData::ControleerVolgorde() {
+  int voor = -1;
+  bool goed = true;
+  for (const QString& cel : cellen_) {
+    if (cel.isEmpty()) continue;  // an empty place closes up on "&Ok"
+    const int p = cel.toInt();
+    if (voor >= 0 && p > voor) goed = false;
+    voor = p;
+  }
+  if (goed || gewaarschuwd_ == cellen_) return true;
+  gewaarschuwd_ = cellen_;
+  gebruiker_.Melding(52);
+  return false;
 }
 
 void TClubData::ZetLabel11() {
