@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
@@ -284,6 +285,29 @@ TEST_F(HulpTest, DuringAModalDialogTheWindowBelongsToTheDialog) {
   d.hide();
   EXPECT_EQ(f.get(), w->parentWidget());
   EXPECT_FALSE(w->isVisible());
+}
+
+// Opened first from a dialog, the window lands centred on that dialog (not at 0,0 with its
+// title bar off the screen), and wholly on the screen.
+TEST_F(HulpTest, OpenedFirstFromADialogTheWindowLandsOnTheScreenOverIt) {
+  THulpVenster& w = THulpVenster::Van(g, f.get());
+  w.resize(720, 300);
+  QDialog d(f.get());
+  d.setWindowModality(Qt::ApplicationModal);
+  d.resize(300, 200);
+  d.show();
+  d.move(d.screen()->availableGeometry().center() - QPoint(150, 100));
+  QCoreApplication::processEvents();
+  Ctx().Hulp(TNewFile::Help);
+  ASSERT_EQ(&w, Venster());
+  QCoreApplication::processEvents();
+  const QRect ruimte = w.screen()->availableGeometry();
+  const QRect plek = w.frameGeometry();
+  EXPECT_TRUE(ruimte.contains(plek))
+      << plek.x() << "," << plek.y() << " " << plek.width() << "x" << plek.height();
+  const QPoint afstand = plek.center() - d.frameGeometry().center();
+  EXPECT_LE(afstand.manhattanLength(), 30) << afstand.x() << "," << afstand.y();
+  d.hide();
 }
 
 }  // namespace kzo::test

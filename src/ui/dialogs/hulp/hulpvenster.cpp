@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/widgets/gebruiker.h"
 #include "ui/widgets/tekst.h"
@@ -122,6 +124,7 @@ THulpVenster& THulpVenster::Van(IGebruiker& gebruiker, QWidget* eigenaar) {
 
 void THulpVenster::Toon(const QUrl& pagina) {
   KiesEigenaar();
+  if (!geplaatst_) Plaats();
   Browser->setSource(pagina);
   Browser->setFocus();
   show();
@@ -198,6 +201,25 @@ void THulpVenster::ZetTitel() {
 }
 
 void THulpVenster::ZoekVanuitVeld(bool terug) { Zoek(ZoekVeld->text(), terug); }
+
+void THulpVenster::Plaats() {
+  // The first time centred on the window the user works in, wholly on its screen with the
+  // title bar; later where the user left it.
+  geplaatst_ = true;
+  QWidget* bij = QApplication::activeWindow();
+  if (!bij || bij == this) bij = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* scherm = bij ? bij->screen() : screen();
+  if (!scherm) return;
+  const QRect ruimte = scherm->availableGeometry();
+  // Room for the frame and title bar the window system adds around the window.
+  const QMargins rand(8, 40, 8, 8);
+  const QRect binnen = ruimte.marginsRemoved(rand);
+  QRect r(QPoint(0, 0), size().expandedTo(minimumSizeHint()).boundedTo(binnen.size()));
+  r.moveCenter(bij && bij->isVisible() ? bij->frameGeometry().center() : ruimte.center());
+  r.moveLeft(std::clamp(r.left(), binnen.left(), binnen.right() + 1 - r.width()));
+  r.moveTop(std::clamp(r.top(), binnen.top(), binnen.bottom() + 1 - r.height()));
+  setGeometry(r);
+}
 
 void THulpVenster::KiesEigenaar() {
   // A window outside a running modal dialog takes no input; so it joins that dialog.

@@ -55,10 +55,12 @@ class THulpVenster : public QWidget {
   void ZetTitel();
   void ZoekVanuitVeld(bool terug);
   void KiesEigenaar();
+  void Plaats();
 
   IGebruiker& gebruiker_;
   QWidget* eigenaar_;
   QWidget* dialoog_ = nullptr;  // the modal dialog the window now belongs to
+  bool geplaatst_ = false;      // placed on its first showing
   bool gesloten_ = false;       // by the user, so a dialog that ends does not show it again
 };
 
