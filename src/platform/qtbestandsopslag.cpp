@@ -27,6 +27,8 @@
 #include <windows.h>
 #endif
 
+#include "core/file/gewoonbestand.h"
+
 namespace kzo {
 
 namespace {
@@ -67,8 +69,12 @@ QString Beveiligd() {
 
 #if defined(Q_OS_UNIX)
 QByteArray Pad(const std::string& naam) { return QFile::encodeName(Q(naam)); }
-// The system's own words for errno (in the user's language where the system has it).
-QString SysteemReden(int fout) { return QString::fromLocal8Bit(std::strerror(fout)); }
+// Our own Dutch words for the common causes (schijf vol, alleen-lezen, ...), then the
+// system's own (in the user's language where the system has it).
+QString SysteemReden(int fout) {
+  return Q(FoutReden(fout)) + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(fout)) +
+         QLatin1Char(')');
+}
 
 // fsync on a descriptor of its own: a read-only one is enough on POSIX systems.
 int SyncPad(const QByteArray& pad, int extraVlaggen) {

@@ -390,9 +390,14 @@ TEST_F(KzoToolTest, OutputFilesReplacedWholeOrNotAtAll) {
       "export --html --info \"" + bestand + "\" " + Pad("stand.html"),
       "print \"" + bestand + "\" " + Pad("stand.pdf"),
   };
-  for (const std::string& args : opdrachten) {
+  // The reason in our own words: the system's error for the page, the cut-off file for the
+  // PDF (whose writer does not report a failed write).
+  const char* redenen[] = {"niet schrijven: het bestand wordt te groot",
+                           "niet schrijven: het PDF-bestand kon niet helemaal"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string& args = opdrachten[i];
     EXPECT_EQ(Tool(args, klein), 3) << args << "\n" << Fout();
-    EXPECT_NE(Fout().find("niet"), std::string::npos) << Fout();
+    EXPECT_NE(Fout().find(redenen[i]), std::string::npos) << Fout();
     EXPECT_EQ(Lees(map / "stand.html"), vorige);
     EXPECT_EQ(Lees(map / "stand.pdf"), vorige);
     EXPECT_EQ(Rest(), verwacht) << args;
