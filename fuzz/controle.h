@@ -12,6 +12,8 @@
 #include "core/file/aanvul.h"
 #include "core/file/bestand.h"
 #include "core/records/datum.h"
+#include "core/scoring/uitslagen/sneluit.h"
+#include "core/scoring/uitslagen/volgorde.h"
 
 namespace kzo::fuzz {
 
@@ -78,6 +80,47 @@ inline std::string ControleerAanvul(std::span<const std::uint8_t> data, bool all
   TCompetitie terug;
   if (!BestandLaden(terug, Bewaar(doel)).ok) return "the result does not save and read back";
   return {};
+}
+
+// A class MX1 with riders 3, 7 and 12 and one result, results stored as places or points.
+inline TCompetitie VolgordeCompetitie(bool plaatsen) {
+  TCompetitie c;
+  c.StandaardInstellingen(0);
+  c.Club.AlgOptie = plaatsen ? 0x21 : 0x01;
+  c.Tabs.clear();
+  auto k = std::make_unique<TKlasse>("MX1", c.Club);
+  k->InfoKlasse.aantaluitslagen = 1;
+  k->SetupSG(c.Club);
+  k->SG.SetRowCount(4);
+  const char* nummers[] = {"3", "7", "12"};
+  for (int i = 0; i < 3; ++i) {
+    auto rd = std::make_unique<TRijder>();
+    rd->Rijder.IDnum = c.NieuwID();
+    rd->Rijder.RijNr.Set(nummers[i]);
+    rd->Uitslag(1) = static_cast<std::int16_t>(i + 1);
+    k->SG.Rij(i + 1).rijder = std::move(rd);
+  }
+  c.Tabs.push_back(std::move(k));
+  return c;
+}
+
+// Reads an order file as kzo-tool results does: decoded lines are text (no NUL, no line
+// break), and entering them in either storage method leaves a competition that saves and
+// reads back. Empty when all is well.
+inline std::string ControleerVolgorde(std::span<const std::uint8_t> data) {
+  const TVolgordeTekst t =
+      VolgordeRegels(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  if (!t.Fout.empty()) return t.Regels.empty() ? "" : "lines beside a refusal";
+  for (const std::string& r : t.Regels)
+    if (r.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos)
+      return "a NUL or line break in a line";
+  for (bool plaatsen : {true, false}) {
+    TCompetitie c = VolgordeCompetitie(plaatsen);
+    std::vector<std::string> regels = t.Regels;
+    SnelUitslagen(c, *c.Tabs[0], regels, {0, true});
+    if (std::string f = ControleerBestand(Bewaar(c)); !f.empty()) return "after entering: " + f;
+  }
+  return "";
 }
 
 }  // namespace kzo::fuzz

@@ -112,5 +112,38 @@ TEST(Replay, DamagedCountsAndLengths) {
   }
 }
 
+// Order files as Windows programs write them, damaged ones, and every prefix of a UTF-16 one
+// (cut inside a character, inside a surrogate pair), decoded and entered.
+TEST(Replay, Orders) {
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("7\r\n12dnf\tJ\xE9r\xF4me\r\n44;Nieuw;A;B;C\r\n3DQ\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  utf16 += "\x3D\xD8\x00\xDE";  // a character beyond the basic plane
+  std::string groot = "\xFE\xFF";
+  for (std::size_t i = 2; i + 1 < utf16.size(); i += 2) groot += {utf16[i + 1], utf16[i]};
+  const std::string invoer[] = {
+      utf16,
+      groot,
+      "\xEF\xBB\xBF"
+      "7\n3\n",
+      "7\r\n44\tJ\xE9r\xF4me M\xFCller\r\n\x80\x81\x8D\x9D\xFF\r\n",
+      std::string("7\n1\0"
+                  "2\n",
+                  6),
+      "\xEF\xBB\xBF\xC0\xAF\xED\xA0\x80",
+      "\xFF\xFE\x00\xDC\x00\xD8",
+      std::string(600, '\n') + "99999999\n*0dnfdnsdq\n",
+  };
+  for (const std::string& b : invoer) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(b.data());
+    EXPECT_EQ(fuzz::ControleerVolgorde({p, b.size()}), "") << b;
+  }
+  const auto* p = reinterpret_cast<const std::uint8_t*>(utf16.data());
+  for (std::size_t n = 0; n <= utf16.size(); ++n)
+    EXPECT_EQ(fuzz::ControleerVolgorde({p, n}), "") << n;
+}
+
 }  // namespace
 }  // namespace kzo
