@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -179,6 +183,20 @@ TEST_F(HoofdvensterTest, TabSwitchSetsTitleStatusAndCommands) {
   EXPECT_EQ(QStringLiteral("Finish volgorde"), f->Paneel(0));
   f->Grid().Grid()->SetCurrentCell(2, 2);
   EXPECT_EQ(QStringLiteral("102 (Buitenmededinging)"), f->Paneel(1));
+  // The rider panel is as wide as its text: a long name keeps its mark.
+  club.AlgOptie = 0x20 | 0x01;
+  mx1.Rijder(2)->Rijder.Naam.Set("Jan-Willem van Oosterwijck");
+  f->Grid().Grid()->SetCurrentCell(2, 1);
+  f->Grid().Grid()->SetCurrentCell(2, 2);
+  f->show();
+  QApplication::processEvents();
+  const QLabel* paneel = nullptr;
+  for (QLabel* l : f->statusBar()->findChildren<QLabel*>())
+    if (l->text() == f->Paneel(1)) paneel = l;
+  ASSERT_NE(nullptr, paneel);
+  EXPECT_TRUE(paneel->text().endsWith(QStringLiteral(" (Buitenmededinging)"))) << S(paneel->text());
+  EXPECT_GE(paneel->contentsRect().width(),
+            paneel->fontMetrics().horizontalAdvance(paneel->text()));
   club.AlgOptie = 0x60;
   Ctx().KiesKlasse(f->TabControl1()->currentIndex());
   EXPECT_EQ(QStringLiteral("Punten"), f->Paneel(0));
@@ -290,6 +308,22 @@ TEST_F(HoofdvensterTest, RulesEvaluatedWhenMenusOpen) {
   EXPECT_FALSE(leeg.Actie(actie::Printen)->isEnabled());
 }
 
+TEST_F(HoofdvensterTest, NoTwoEntriesOfAMenuShareTheirMnemonic) {
+  TCommando& c = f->Commando();
+  for (int m = TCommando::MenuBestand; m <= TCommando::MenuHelp; ++m) {
+    QMap<QChar, QString> letters;
+    for (QAction* a : c.Menu(static_cast<TCommando::TMenu>(m))->actions()) {
+      const QString t = a->text();
+      const qsizetype i = t.indexOf(QLatin1Char('&'));
+      if (a->isSeparator() || i < 0 || i + 1 >= t.size()) continue;
+      const QChar letter = t[i + 1].toLower();
+      EXPECT_FALSE(letters.contains(letter))
+          << qPrintable(t) << " and " << qPrintable(letters.value(letter));
+      letters.insert(letter, t);
+    }
+  }
+}
+
 TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
   auto teksten = [](QMenu* m) {
     QStringList t;
@@ -301,7 +335,7 @@ TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
                               "B&ewaar als …|&Uitvoer tekst/html bestand …|-|P&rinteen …|-|"
                               "&Afsluiten"),
             teksten(c.Menu(TCommando::MenuBestand)));
-  EXPECT_EQ(QString::fromUtf8("&Ongedaan maken|&Opnieuw|-|"
+  EXPECT_EQ(QString::fromUtf8("&Ongedaan maken|Opni&euw|-|"
                               "&Gegevens rijder …|&Rijder toevoegen …|R&ijder verwijderen …|"
                               "&Verwijder rijder buitenmededingen …|-|"
                               "&Kopieer rijdergegevens / Klasse …|&Plakken rijdersgegevens|-|"

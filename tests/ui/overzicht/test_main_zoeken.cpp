@@ -110,6 +110,20 @@ TEST_F(ZoekenTest, QuickSearchStepsOnAndBeepsAtTheEnd) {
   EXPECT_TRUE(s.Edit1->text().isEmpty());
 }
 
+TEST_F(ZoekenTest, F3InTheSearchBoxSearchesOn) {
+  Trigger(actie::Snelzoeken);
+  TSnelZoeken& s = Snel();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+  s.NummerKnop->setChecked(true);
+  Typ(QStringLiteral("7"));
+  EXPECT_EQ(1, Rij());
+  QTest::keyClick(s.Edit1, Qt::Key_F3);
+  EXPECT_EQ(3, Rij()) << "17";
+  QTest::keyClick(s.Edit1, Qt::Key_F3);
+  EXPECT_EQ(4, Rij()) << "71";
+  EXPECT_EQ(QStringLiteral("7"), s.Edit1->text());
+}
+
 TEST_F(ZoekenTest, ExtendedSearchStepsThroughAllClassesAndBeepsAtTheEnd) {
   std::vector<std::string> cursors;
   int piepjesVoorEinde = -1;

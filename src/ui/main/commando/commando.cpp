@@ -20,7 +20,7 @@ namespace kzo {
 TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), ctx_(ctx) {
   Maak(actie::Nieuw, T("&Nieuw …"), T("Nieuwe Club"));
   Maak(actie::Ongedaan, T("&Ongedaan maken"), {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Maak(actie::Opnieuw, T("&Opnieuw"), {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
+  Maak(actie::Opnieuw, T("Opni&euw"), {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
   Maak(actie::Openen, T("&Openen …"), T("Open bestand"));
   Maak(actie::KlasseToevoegen, T("&Klasse uit bestand toevoegen …"));
   Maak(actie::Bewaren, T("&Bewaren"), T("Bewaar gegevens"), QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -15,6 +15,8 @@ TZoekCommando::TZoekCommando(TContext& ctx, QWidget* venster)
 
 void TZoekCommando::Registreer(TCommando& c) {
   c.Registreer(actie::Snelzoeken, this, [this] { Snelzoeken(); });
+  // F3 searches on also while the user types in the search window, a window of its own.
+  snel_->addAction(c.Actie(actie::Snelzoeken));
   c.Registreer(actie::UitgebreidZoeken, this, [this] { UitgebreidZoeken(); });
 }
 

@@ -75,8 +75,9 @@ TMainForm::TMainForm(IGebruiker& gebruiker, IInstellingenOpslag& instellingen,
   for (int i = 0; i < 3; ++i) {
     auto* l = new QLabel(this);
     l->setAlignment(Qt::AlignCenter);
-    // The last panel may grow: a net-method text is often longer than its width.
-    if (i < 2)
+    // The rider and the last panel grow with their text: a long name with
+    // "(Buitenmededinging)" or a net-method text is often longer than the width.
+    if (i == 0)
       l->setFixedWidth(breedte[i]);
     else
       l->setMinimumWidth(breedte[i]);
