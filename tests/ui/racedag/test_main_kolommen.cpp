@@ -164,7 +164,7 @@ TEST_F(KolommenTest, EraseAndDeleteARange) {
   Trigger(actie::UitslagenWissen);
 
   Wis(false, 2, 3, IGebruiker::Antwoord::Ja);
-  EXPECT_EQ(QStringLiteral("Wis de uitslagen van kolom 2 t/m 3 in de active klasse ?"),
+  EXPECT_EQ(QStringLiteral("Wis de uitslagen van kolom 2 t/m 3 in de actieve klasse ?"),
             g.vragen.back());
   EXPECT_EQ(5, K(0).NR_Uit());
   EXPECT_EQ("11 -1 -1 14 15", Uitslagen(1, 5));
@@ -173,7 +173,7 @@ TEST_F(KolommenTest, EraseAndDeleteARange) {
   EXPECT_TRUE(Comp().IsGewijzigd());
 
   Wis(true, 2, 3, IGebruiker::Antwoord::Ja);
-  EXPECT_EQ(QStringLiteral("Verwijder de uitslagen van kolom 2 t/m 3 in de active klasse ?"),
+  EXPECT_EQ(QStringLiteral("Verwijder de uitslagen van kolom 2 t/m 3 in de actieve klasse ?"),
             g.vragen.back());
   EXPECT_EQ(3, K(0).NR_Uit());
   EXPECT_EQ(K(0).SG.ColCount(), f->Grid().Grid()->ColCount());
@@ -187,14 +187,14 @@ TEST_F(KolommenTest, EraseAndDeleteARange) {
 
 TEST_F(KolommenTest, NoChangesNothingAndTheQuestionFollowsTheChoices) {
   Wis(true, 1, 0, IGebruiker::Antwoord::Nee);
-  EXPECT_EQ(QStringLiteral("Verwijder de uitslagen van kolom 1 in de active klasse ?"),
+  EXPECT_EQ(QStringLiteral("Verwijder de uitslagen van kolom 1 in de actieve klasse ?"),
             g.vragen.back());
   EXPECT_EQ(5, K(0).NR_Uit());
   EXPECT_FALSE(Comp().IsGewijzigd());
 
   // "&t/m :" with last = first says one column too.
   Wis(false, 4, 4, IGebruiker::Antwoord::Nee);
-  EXPECT_EQ(QStringLiteral("Wis de uitslagen van kolom 4 in de active klasse ?"), g.vragen.back());
+  EXPECT_EQ(QStringLiteral("Wis de uitslagen van kolom 4 in de actieve klasse ?"), g.vragen.back());
 
   g.Bij<TWisUitslag>([](TWisUitslag& d) {
     d.Verwijderen->setChecked(true);

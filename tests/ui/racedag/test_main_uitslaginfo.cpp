@@ -259,7 +259,7 @@ TEST_F(InfoTest, SynchroToAnotherClass) {
   g.Bij<TSynchro>([](TSynchro& s) {
     EXPECT_EQ(QStringLiteral("Informatie uitslagen synchroniseren"), s.windowTitle());
     EXPECT_EQ(265, s.HelpContext());
-    EXPECT_EQ(QStringLiteral("Kopieer gevens"),
+    EXPECT_EQ(QStringLiteral("Kopieer gegevens"),
               qobject_cast<QGroupBox*>(s.DatumBox->parentWidget())->title());
     EXPECT_EQ(QStringLiteral("Doel gegevens"),
               qobject_cast<QGroupBox*>(s.AanvullenKnop->parentWidget())->title());

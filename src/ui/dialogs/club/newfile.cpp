@@ -8,7 +8,7 @@
 namespace kzo {
 
 TNewFile::TNewFile(QWidget* ouder) : TDialoog(T("Nieuw"), Help, ouder) {
-  auto* groep = new QGroupBox(T("Maak een een nieuw bestand"));
+  auto* groep = new QGroupBox(T("Maak een nieuw bestand"));
   auto* gl = new QVBoxLayout(groep);
   const char* kKeuzes[3] = {"&Geheel nieuw bestand", "&Met huidige instellingen",
                             "Met &huidige instellingen en namen van rijders"};

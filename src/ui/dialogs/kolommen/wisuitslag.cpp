@@ -113,7 +113,7 @@ QString TWisUitslag::VraagTekst() const {
     if (TmBox->isChecked() && LaatsteSpin->value() > EersteSpin->value())
       t += T(" t/m ") + QString::number(LaatsteSpin->value());
   }
-  t += AlleKlassen->isChecked() ? T(" van alle klassen ?") : T(" in de active klasse ?");
+  t += AlleKlassen->isChecked() ? T(" van alle klassen ?") : T(" in de actieve klasse ?");
   return t;
 }
 

@@ -28,7 +28,7 @@ TSynchro::TSynchro(TCompetitie& comp, IGebruiker& gebruiker, QWidget* ouder)
   auto* doelLabel = new QLabel(T("&Doel klasse:"));
   doelLabel->setBuddy(DoelLijst);
 
-  auto* kopieer = new QGroupBox(T("Kopieer gevens"));
+  auto* kopieer = new QGroupBox(T("Kopieer gegevens"));
   auto* kopieerLayout = new QVBoxLayout(kopieer);
   DatumBox = new QCheckBox(T("&Datum"));
   DatumBox->setChecked(true);
