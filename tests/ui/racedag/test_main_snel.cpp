@@ -87,9 +87,11 @@ TEST_F(SnelUitTest, OrderBecomesANewColumn) {
   ASSERT_EQ(k.SG.RowCount(), rijen + 1);
   EXPECT_EQ(Nr("999").Rijder.Naam.Get(), "Nieuw");
   EXPECT_EQ(Nr("999").Uitslag(4), 2);
+  // Place 2 to return to, shifted, no remark, second in the order as typed.
   EXPECT_EQ(Comp().MynData.GetData(Nr("101").Sleutel(), 4),
             "2\x04"
-            "1\x04");
+            "1\x04\x04"
+            "2");
   EXPECT_TRUE(Comp().IsGewijzigd());
 }
 
