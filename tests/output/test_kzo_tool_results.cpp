@@ -153,7 +153,8 @@ TEST_F(KzoToolResultsTest, EnteredTakenBackAndEnteredAgain) {
     EXPECT_EQ(Nr(k, "9")->Uitslag(3), 4);
     EXPECT_EQ(comp.MynData.GetData(Nr(k, "5")->Sleutel(), 3),
               "4\x04"
-              "1\x04");
+              "1\x04\x04"
+              "5");  // place 4 now, 5th in the order as it finished
     EXPECT_EQ(comp.Tabs[1]->NR_Uit(), 2);
   }
 
