@@ -40,6 +40,8 @@ std::optional<TSlotHouder> TBestandsSlot::Houder() const {
 }
 
 void TBestandsSlot::Ververs() {
+  // Windows keeps the file of a held lock from being written or removed by anyone else, so
+  // there it never looks abandoned and this does nothing.
   if (!slot_->isLocked()) return;
   QFile f(SlotNaam(bestand_));
   if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))

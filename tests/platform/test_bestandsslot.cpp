@@ -16,7 +16,7 @@ namespace {
 
 using TUitkomst = TBestandsSlot::TUitkomst;
 
-#ifndef _WIN32  // a holder killed for real needs fork and kill
+#ifndef _WIN32  // a holder killed for real needs fork; Windows needs no refreshing
 // The lock of an open competition: one holder at a time; who holds it can be told; a
 // holder killed with kill -9 blocks nobody.
 TEST(BestandsSlot, OneHolderAndAKilledOneBlocksNobody) {
@@ -66,7 +66,6 @@ TEST(BestandsSlot, OneHolderAndAKilledOneBlocksNobody) {
   TBestandsSlot nergens(map.filePath("weg/club.kzo"));
   EXPECT_EQ(nergens.Neem(), TUitkomst::Onmogelijk);
 }
-#endif
 
 // A lock held for hours stays fresh, so that another computer does not take it for one
 // left by a program that died.
@@ -84,6 +83,7 @@ TEST(BestandsSlot, RefreshingKeepsALongHeldLockFresh) {
   const QDateTime nu = QFileInfo(f.fileName()).lastModified();
   EXPECT_LT(nu.secsTo(QDateTime::currentDateTime()), 60);
 }
+#endif
 
 }  // namespace
 }  // namespace kzo
