@@ -313,7 +313,8 @@ std::optional<TBestandsStempel> TQtBestandsOpslag::Stempel(const std::string& na
   struct stat st;
   if (::stat(Pad(naam).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return TBestandsStempel{static_cast<std::uint64_t>(st.st_size),
-                          std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+                          std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+                          std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
 #else
   const QFileInfo fi(Q(naam));
   if (!fi.isFile()) return std::nullopt;

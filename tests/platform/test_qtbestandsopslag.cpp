@@ -2,6 +2,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -344,6 +345,36 @@ TEST_F(OpslagTest, ANameWithAccentsIsSavedBackedUpAndRead) {
   ASSERT_TRUE(BestandLaden(terug, naam.toStdString(), opslag, instellingen).ok);
   EXPECT_EQ(terug.Club.Clubnaam.Get(), "Tweede");
   EXPECT_EQ(instellingen.Teksten["LastFile"], naam.toStdString());
+}
+
+// Other bytes of the same size written back with the old modification time, as copy and
+// sync tools do: still a change. A file that is gone has no stamp.
+TEST_F(OpslagTest, AFileWrittenBackWithItsOldTimeIsStillAChange) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX only: the time is set back to the nanosecond (utimensat)";
+#else
+  const QString naam = map.filePath("uitslag.kzo");
+  TBestandsIdentiteit id;
+  comp.MarkeerGewijzigd(1);
+  ASSERT_EQ(BestandBewaren(comp, naam.toStdString(), comp.Club.Lettertype, klok, opslag,
+                           instellingen, &id),
+            std::nullopt);
+  EXPECT_EQ(VergelijkMetSchijf(id, naam.toStdString(), opslag), TSchijfStaat::Ongewijzigd);
+  struct stat st;
+  ASSERT_EQ(::stat(QFile::encodeName(naam).constData(), &st), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // past a coarse clock's tick
+  QByteArray ander = Inhoud(naam);
+  ander[10] = static_cast<char>(ander[10] ^ 1);
+  QFile f(naam);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(ander), ander.size());
+  f.close();
+  const struct timespec tijden[2] = {{0, UTIME_OMIT}, st.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(naam).constData(), tijden, 0), 0);
+  EXPECT_EQ(opslag.Stempel(naam.toStdString())->gewijzigd, id.stempel.gewijzigd);
+  EXPECT_EQ(VergelijkMetSchijf(id, naam.toStdString(), opslag), TSchijfStaat::Gewijzigd);
+  EXPECT_FALSE(opslag.Stempel(map.filePath("weg.kzo").toStdString()).has_value());
+#endif
 }
 
 #ifdef _WIN32

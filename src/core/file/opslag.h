@@ -30,10 +30,13 @@ class TFout : public std::optional<std::string> {
   TFoutSoort Soort = TFoutSoort::Algemeen;
 };
 
-// Size and modification time of a file, as cheap to get as they are.
+// Size and times of a file, as cheap to get as they are.
 struct TBestandsStempel {
   std::uint64_t grootte = 0;
   std::int64_t gewijzigd = 0;  // nanoseconds since 1970, as fine as the file system keeps it
+  // When the file itself last changed (a write, a rename onto it) where the system keeps
+  // that, else 0: unlike the modification time no copy or sync tool can set it back.
+  std::int64_t veranderd = 0;
 
   bool operator==(const TBestandsStempel&) const = default;
 };
