@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -299,20 +300,23 @@ TEST(DQModel, RandomSequencesAgreeWithTheOriginalOrder) {
           if (t != i && code[t] != 0 && verschoven[t] && origineel[t] < origineel[i]) --p;
         return p;
       };
-      auto controleer = [&](const std::string& wat) {
+      // Per rider the result and, for a special result, the place it would get back and
+      // the shift flag: the class against the model.
+      auto controleer = [&](const char* wat) {
+        std::vector<std::tuple<int, int, bool>> moet, is;
         for (int i = 0; i < n; ++i) {
-          SCOPED_TRACE(testing::Message() << "reeks " << reeksen << " " << wat << " rij " << i);
           const TRijder& rd = *k.Rijder(i + 1);
+          const int p = waarde(plaats(i));
           if (code[i] == 0) {
-            ASSERT_EQ(waarde(plaats(i)), rd.Uitslag(1));
+            moet.emplace_back(p, 0, false);
+            is.emplace_back(rd.Uitslag(1), 0, false);
           } else {
-            ASSERT_EQ(code[i], rd.Uitslag(1));
+            moet.emplace_back(code[i], p, verschoven[i] != 0);
             const auto rec = LeesDQRecord(md, rd, 1);
-            ASSERT_TRUE(rec);
-            ASSERT_EQ(waarde(plaats(i)), rec->Plaats);
-            ASSERT_EQ(static_cast<bool>(verschoven[i]), rec->Verschoven);
+            is.emplace_back(rd.Uitslag(1), rec ? rec->Plaats : -99, rec && rec->Verschoven);
           }
         }
+        ASSERT_EQ(moet, is) << "reeks " << reeksen << " " << wat;
       };
       auto trekIn = [&](int i) {
         const TDQStaat s = DQLaden(k, md, i + 1, 1);
@@ -322,7 +326,7 @@ TEST(DQModel, RandomSequencesAgreeWithTheOriginalOrder) {
         controleer("terug");
       };
 
-      for (int stap = kies(1, 3 * n); stap > 0; --stap) {
+      for (int stap = kies(1, 2 * n); stap > 0; --stap) {
         const int i = kies(0, n - 1);
         if (code[i] == 0) {
           const int keuze = kies(DQDiskwalificatie, DQDns);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -41,7 +42,8 @@ struct TDeelnemer {
   bool verschoven = false;
   int origineel = 0;  // from the record; 0 when not known
   std::optional<TDQRecord> rec;
-  int volg = 0;  // place in the original order
+  int plaatsWas = 0;  // the record's place as read
+  int volg = 0;       // place in the original order
 };
 
 // The order of the race as it finished, rebuilt from what the class holds now. A shifted
@@ -50,6 +52,7 @@ struct TDeelnemer {
 // older versions have none and keep the row order among themselves.
 std::vector<TDeelnemer> Volgorde(const TKlasse& k, TMynData& md, const TClubInfo& club, int kol) {
   std::vector<TDeelnemer> v;
+  v.reserve(static_cast<std::size_t>(k.SG.RowCount()));
   for (int r = 1; r < k.SG.RowCount(); ++r) {
     const TRijder* rd = k.Rijder(r);
     if (!rd) continue;
@@ -60,6 +63,7 @@ std::vector<TDeelnemer> Volgorde(const TKlasse& k, TMynData& md, const TClubInfo
       d.rang = Rang(w, club);
     } else if ((d.rec = LeesDQRecord(md, *rd, kol))) {
       d.rang = Rang(d.rec->Plaats, club);
+      d.plaatsWas = d.rec->Plaats;
       d.verschoven = d.rec->Verschoven;
       d.origineel = d.rec->Origineel;
     }
@@ -69,9 +73,12 @@ std::vector<TDeelnemer> Volgorde(const TKlasse& k, TMynData& md, const TClubInfo
     return std::tuple(d.rang, !d.verschoven,
                       d.origineel > 0 ? d.origineel : std::numeric_limits<int>::max(), d.rij);
   };
-  std::sort(v.begin(), v.end(),
-            [&](const TDeelnemer& a, const TDeelnemer& b) { return sleutel(a) < sleutel(b); });
-  for (std::size_t i = 0; i < v.size(); ++i) v[i].volg = static_cast<int>(i) + 1;
+  // Only the numbers are needed: the riders stay in row order.
+  std::vector<std::size_t> orde(v.size());
+  std::iota(orde.begin(), orde.end(), std::size_t{0});
+  std::sort(orde.begin(), orde.end(),
+            [&](std::size_t a, std::size_t b) { return sleutel(v[a]) < sleutel(v[b]); });
+  for (std::size_t i = 0; i < orde.size(); ++i) v[orde[i]].volg = static_cast<int>(i) + 1;
   return v;
 }
 
@@ -102,11 +109,10 @@ void BewaarOrde(const TKlasse& k, TMynData& md, const std::vector<TDeelnemer>& o
                 int kol) {
   for (const TDeelnemer& d : orde) {
     if (d.rij == rij || !d.rec) continue;
+    if (d.rec->Plaats == d.plaatsWas && d.origineel == d.volg) continue;
     TDQRecord rec = *d.rec;
     rec.Origineel = d.volg;
-    const TRijder& rd = *k.Rijder(d.rij);
-    const std::string tekst = DQRecordTekst(rec);
-    if (md.GetData(rd.Sleutel(), kol) != tekst) SchrijfDQRecord(md, rd, kol, rec);
+    SchrijfDQRecord(md, *k.Rijder(d.rij), kol, rec);
   }
 }
 
