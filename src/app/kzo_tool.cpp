@@ -497,36 +497,45 @@ int Print(int argc, char** argv, const std::vector<std::string>& args) {
   }
   // The PDF writer writes to a name: a temporary one beside the target, which replaces the
   // target only when the whole run succeeded.
-  TPdfTijdelijk tijdelijk(doel);
-  if (!tijdelijk.Open()) {
+  auto tijdelijk = std::make_unique<TPdfTijdelijk>(doel);
+  if (!tijdelijk->Open()) {
     Meld("Kan geen tijdelijk bestand maken bij \"" + op.uitvoer +
-         "\": " + tijdelijk.Bestand.errorString().toStdString());
+         "\": " + tijdelijk->Bestand.errorString().toStdString());
     return NietGeschreven;
   }
-  auto pdf = MaakPdfPrinter(tijdelijk.Bestand.fileName());
+  auto pdf = MaakPdfPrinter(tijdelijk->Bestand.fileName());
   if ((comp.Instellingen.OptieB & PrBStaand) == 0) pdf->setPageOrientation(QPageLayout::Landscape);
   TInstellingen inst = comp.Instellingen;  // the file is not written
   const TAfdrukUitkomst u = AfdrukRun(*pdf, comp, inst, keuze);
   if (!u.Klaar()) {
     QString fout = u.Fout;
     Meld(fout.isEmpty() ? op.uitvoer + ": er is niets te printen"
-                        : fout.replace(tijdelijk.Bestand.fileName(), Q(doel)).toStdString());
+                        : fout.replace(tijdelijk->Bestand.fileName(), Q(doel)).toStdString());
     return NietGeschreven;
   }
   // A full disk or a size limit cuts the file short without the PDF writer saying so; a
   // complete PDF ends with its end-of-file mark.
-  if (!tijdelijk.Compleet()) {
+  if (!tijdelijk->Compleet()) {
     Meld("Kan \"" + op.uitvoer +
          "\" niet schrijven: het PDF-bestand kon niet helemaal worden geschreven (is de schijf "
          "vol?)");
     return NietGeschreven;
   }
-  tijdelijk.Bestand.close();
-  if (TFout f = PlaatsUitvoer(opslag, tijdelijk.Bestand.fileName().toStdString(), doel)) {
+  pdf.reset();
+  const std::string naam = tijdelijk->Bestand.fileName().toStdString();
+#if defined(_WIN32)
+  // Windows renames no file that is still open, and a QTemporaryFile keeps its handle after
+  // close(): the object goes. PlaatsUitvoer removes the file when it fails.
+  tijdelijk->Bestand.setAutoRemove(false);
+  tijdelijk.reset();
+#else
+  tijdelijk->Bestand.close();
+#endif
+  if (TFout f = PlaatsUitvoer(opslag, naam, doel)) {
     Meld(*f);
     return NietGeschreven;
   }
-  tijdelijk.Bestand.setAutoRemove(false);  // it carries the target's name now
+  if (tijdelijk) tijdelijk->Bestand.setAutoRemove(false);  // it carries the target's name now
   if (!u.Waarschuwing.isEmpty()) Meld("lijst is te breed met gekozen lettergrootte");
   return StandaardUitvoerKlaar(NaarStandaardUitvoer(std::to_string(u.Paginas) + "\n"));
 }

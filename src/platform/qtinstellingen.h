@@ -27,6 +27,7 @@ class TQtInstellingen final : public IInstellingenOpslag {
 
  private:
   void Schrijf(const std::string& naam, const QVariant& waarde);
+  bool InRegister() const;  // Windows' registry, not a file
   std::unique_ptr<QSettings> settings_;
 };
 

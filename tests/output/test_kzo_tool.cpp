@@ -105,7 +105,8 @@ class KzoToolTest : public ::testing::Test {
 #ifdef _WIN32
   // Through cmd.exe, which takes the line without its outer quotes; Windows has no locale
   // variables.
-  int Tool(const std::string& args, const std::string& = {}) {
+  int Tool(std::string args, const std::string& = {}) {
+    std::replace(args.begin(), args.end(), '\'', '"');  // sh's quotes are cmd's
     const std::string cmd = "\"\"" KZO_TOOL "\" " + args + " >\"" + (map / "uit").string() +
                             "\" 2>\"" + (map / "fout").string() + "\"\"";
     return std::system(cmd.c_str());

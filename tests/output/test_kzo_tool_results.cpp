@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,7 +92,8 @@ class KzoToolResultsTest : public ::testing::Test {
 #ifdef _WIN32
   // Through cmd.exe, which takes the line without its outer quotes; no locale variables. A
   // printf piped in becomes a file on standard input.
-  int Tool(const std::string& args, const std::string& voor = {}) {
+  int Tool(std::string args, const std::string& voor = {}) {
+    std::replace(args.begin(), args.end(), '\'', '"');  // sh's quotes are cmd's
     std::string invoer;
     if (voor.starts_with("printf '")) {
       const std::string tekst = voor.substr(8, voor.rfind('\'') - 8);
@@ -269,10 +271,11 @@ TEST_F(KzoToolResultsTest, OrdersFromWindows) {
   }
 
   const std::string origineel = Lees(bestand);
-  Schrijf(map / "nul.txt", std::string("7\r\n1\0"
-                                       "2\r\n3\r\n",
-                                       9));
-  EXPECT_EQ(Tool("results " + P(bestand) + " --class 1 " + P("nul.txt")), 4);
+  // Not "nul.txt": on Windows that is the null device.
+  Schrijf(map / "nulteken.txt", std::string("7\r\n1\0"
+                                            "2\r\n3\r\n",
+                                            9));
+  EXPECT_EQ(Tool("results " + P(bestand) + " --class 1 " + P("nulteken.txt")), 4);
   EXPECT_NE(Fout().find("Regel 2 van de volgorde bevat een NUL-teken"), std::string::npos)
       << Fout();
   EXPECT_EQ(Lees(bestand), origineel);

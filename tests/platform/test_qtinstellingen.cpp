@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "core/file/gebruikersinstellingen.h"
 #include "platform/qtinstellingen.h"
@@ -28,7 +29,9 @@ TEST(QtInstellingen, ValuesKeepTheirNamesAndTypes) {
   TQtInstellingen s(ini);
   EXPECT_EQ(StartActie(s), 1);
   EXPECT_TRUE(KnoppenbalkZichtbaar(s));
-  EXPECT_EQ(ProgrammaMap(s, "/x"), "/opt/kzo/");
+  EXPECT_EQ(
+      ProgrammaMap(s, "/x"),
+      "/opt/kzo" + std::string(1, static_cast<char>(std::filesystem::path::preferred_separator)));
   EXPECT_EQ(LeesTekst2(s, kLastFile), "/d/één.kzo");
   TVenster v;
   ASSERT_TRUE(LeesVenster(s, v));
@@ -106,6 +109,8 @@ TEST(QtInstellingen, TheRegistryKeyHoldsEveryValueWithItsType) {
   ASSERT_TRUE(LeesVenster(s, v));
   EXPECT_EQ(v.Width, 400);
   EXPECT_EQ(v.State, 2);
+  EXPECT_EQ(s.LeesTekst(kFormSet), std::nullopt);  // another type reads as missing
+  EXPECT_EQ(s.LeesBinair(kKzoWork), std::nullopt);
   if (!had) RegDeleteTreeW(HKEY_CURRENT_USER, pad);  // a user's own settings stay
 }
 #endif
