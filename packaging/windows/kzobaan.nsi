@@ -43,12 +43,33 @@ VIAddVersionKey /LANG=1043 "LegalCopyright" "Kzobaan-ontwikkelaars"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Dutch"
 
+; Files of a running program cannot be replaced or removed: a half-replaced or half-removed
+; folder would be left. Windows refuses to open a running .exe for writing.
+!macro KzobaanGesloten UN
+Function ${UN}KzobaanGesloten
+  IfFileExists "$INSTDIR\kzobaan.exe" 0 klaar
+  opnieuw:
+    ClearErrors
+    FileOpen $0 "$INSTDIR\kzobaan.exe" a
+    IfErrors 0 dicht
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Kzobaan is nog geopend. Sluit Kzobaan en klik op Opnieuw." /SD IDCANCEL IDRETRY opnieuw
+    Abort
+  dicht:
+    FileClose $0
+  klaar:
+FunctionEnd
+!macroend
+!insertmacro KzobaanGesloten ""
+!insertmacro KzobaanGesloten "un."
+
 Function .onInit
   SetShellVarContext current
+  Call KzobaanGesloten
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  Call un.KzobaanGesloten
 FunctionEnd
 
 Section "Kzobaan"
