@@ -36,7 +36,8 @@ namespace kzo::test {
 namespace {
 
 const QString kBron = QStringLiteral(KZO_BRON);
-QString HulpMap() { return kBron + QStringLiteral("/hulp"); }
+// Absolute as the program makes it: on Windows with the drive in front.
+QString HulpMap() { return QFileInfo(kBron + QStringLiteral("/hulp")).absoluteFilePath(); }
 
 QString Lees(const QString& pad) {
   QFile f(pad);
@@ -149,7 +150,8 @@ TEST(HulpPaginas, LinksResolveAndEveryPageIsReachable) {
 
 // The build puts the pages beside the program; a program started there finds them.
 TEST(HulpPaginas, TheBuildCopiesThePagesBesideTheProgram) {
-  const QString programma = QStringLiteral(KZO_PROGRAMMA_MAP);
+  // Absolute as the program makes it: on Windows with the drive in front.
+  const QString programma = QFileInfo(QStringLiteral(KZO_PROGRAMMA_MAP)).absoluteFilePath();
   for (const QString& p : Paginas())
     EXPECT_EQ(Lees(HulpMap() + '/' + p), Lees(programma + QStringLiteral("/hulp/") + p)) << S(p);
   EXPECT_EQ(QDir(programma).filePath(QStringLiteral("hulp/520.html")), HulpPagina(programma, 520));
