@@ -6,6 +6,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH ?= OFF
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')
+# A compiler cache where one is installed (CI has one) makes a second build cheap.
+LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all build test run clean
 
@@ -14,7 +16,7 @@ all: build
 # A folder configured by "make test" keeps its tests; "make run" in a new one asks for no
 # test packages.
 define configure
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DKZO_BENCH=$(BENCH) $(1)
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G "$(GENERATOR)" $(LAUNCHER) -DKZO_BENCH=$(BENCH) $(1)
 	@cmake -S . -B $(BUILD) -DKZO_BENCH=$(BENCH) $(2) >/dev/null
 endef
 
