@@ -80,6 +80,8 @@ class TKlikLabel : public QLabel {
 
 }  // namespace
 
+TClubData::~TClubData() { disconnect(focusVerbinding_); }
+
 TClubData::TClubData(TContext& ctx, QWidget* ouder)
     : TDialoog(T("Club gegevens"), Help, ouder),
       ctx_(ctx),

@@ -38,6 +38,9 @@ class TClubData : public TDialoog {
   static constexpr int MaxPlaatsPunten = 255;
 
   explicit TClubData(TContext& ctx, QWidget* ouder = nullptr);
+  // Lets go of the application's focus signal before the members go: hiding the dialog on
+  // the way out moves the focus once more.
+  ~TClubData() override;
 
   // The controls from the competition; keeps MethRek and RekWarn for a cancel.
   void Laden() override;
@@ -137,6 +140,7 @@ class TClubData : public TDialoog {
   bool kiezen_ = false;       // a selection change of our own
   std::array<QString, 11> cellen_;
   bool celGewijzigd_ = false;
+  QMetaObject::Connection focusVerbinding_;
   bool celBezig_ = false;  // ending an edit (a message box takes the focus)
   int celKol_ = 1;         // the column under the cell edit
   std::optional<std::array<QString, 11>> gewaarschuwd_;  // the table last warned about

@@ -65,10 +65,11 @@ void TClubData::MaakPuntenTabel() {
   EditSG->installEventFilter(this);
   connect(EditSG, &QLineEdit::textEdited, this, [this] { celGewijzigd_ = true; });
   // The order is checked when the table is left, not while the user types its row.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
-    const auto inTabel = [this](const QWidget* w) { return w == StringGrid1 || w == EditSG; };
-    if (inTabel(oud) && nieuw && !inTabel(nieuw) && isAncestorOf(nieuw)) ControleerVolgorde();
-  });
+  focusVerbinding_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
+        const auto inTabel = [this](const QWidget* w) { return w == StringGrid1 || w == EditSG; };
+        if (inTabel(oud) && nieuw && !inTabel(nieuw) && isAncestorOf(nieuw)) ControleerVolgorde();
+      });
 }
 
 void TClubData::TekenPuntCel(QPainter& p, int c, int r, const QRect& rect, bool vast, bool huidig) {
