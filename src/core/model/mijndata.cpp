@@ -15,32 +15,6 @@ constexpr std::string_view kRegelMerk = "\xC3\xBF\xC3\xBE";  // U+00FF U+00FE
 
 bool KleinerTekst(std::string_view a, std::string_view b) { return VergelijkTekst(a, b) < 0; }
 
-// Length of the well-formed UTF-8 sequence at i, 0 when it is malformed.
-std::size_t Utf8Lengte(std::string_view s, std::size_t i) {
-  auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-  std::uint8_t c = b(i);
-  if (c < 0x80) return 1;
-  std::size_t n;
-  std::uint8_t lo = 0x80, hi = 0xBF;  // range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;  // overlong
-    if (c == 0xED) hi = 0x9F;  // surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;  // overlong
-    if (c == 0xF4) hi = 0x8F;  // beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (n > s.size() - i || b(i + 1) < lo || b(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-  return n;
-}
-
 // The rest of the program relies on valid UTF-8; a damaged file must not break that.
 std::string GeldigUtf8(std::string_view s) {
   std::string uit;

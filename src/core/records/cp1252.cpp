@@ -12,24 +12,6 @@ constexpr char32_t kHoog[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void SchrijfUtf8(std::string& uit, char32_t c) {
-  if (c < 0x80) {
-    uit += static_cast<char>(c);
-  } else if (c < 0x800) {
-    uit += static_cast<char>(0xC0 | (c >> 6));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    uit += static_cast<char>(0xE0 | (c >> 12));
-    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    uit += static_cast<char>(0xF0 | (c >> 18));
-    uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 char NaarByte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (int i = 0; i < 32; ++i)
@@ -111,6 +93,49 @@ int VergelijkTekst(std::string_view a, std::string_view b) {
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
+}
+
+void SchrijfUtf8(std::string& uit, char32_t c) {
+  if (c < 0x80) {
+    uit += static_cast<char>(c);
+  } else if (c < 0x800) {
+    uit += static_cast<char>(0xC0 | (c >> 6));
+    uit += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    uit += static_cast<char>(0xE0 | (c >> 12));
+    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    uit += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    uit += static_cast<char>(0xF0 | (c >> 18));
+    uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    uit += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::size_t Utf8Lengte(std::string_view s, std::size_t i) {
+  auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
+  std::uint8_t c = b(i);
+  if (c < 0x80) return 1;
+  std::size_t n;
+  std::uint8_t lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) lo = 0xA0;  // overlong
+    if (c == 0xED) hi = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) lo = 0x90;  // overlong
+    if (c == 0xF4) hi = 0x8F;  // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (n > s.size() - i || b(i + 1) < lo || b(i + 1) > hi) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+  return n;
 }
 
 }  // namespace kzo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace kzo {
 // A character that 1252 cannot hold is written as "?"; malformed UTF-8 too.
 std::string Utf8NaarCp1252(std::string_view utf8);
 std::string Cp1252NaarUtf8(std::string_view bytes);
+
+// Length of the well-formed UTF-8 sequence at i (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF), 0 when it is malformed.
+std::size_t Utf8Lengte(std::string_view s, std::size_t i);
+// Appends code point c as UTF-8.
+void SchrijfUtf8(std::string& uit, char32_t c);
 
 // Upper-cases ASCII letters only.
 std::string HoofdLetters(std::string_view s);

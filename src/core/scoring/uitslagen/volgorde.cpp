@@ -11,32 +11,6 @@ namespace {
 
 std::uint8_t B(std::string_view s, std::size_t i) { return static_cast<std::uint8_t>(s[i]); }
 
-// Length of the well-formed UTF-8 sequence at i (no overlong forms, no surrogates, nothing
-// beyond U+10FFFF), 0 when it is malformed.
-std::size_t Utf8Lengte(std::string_view s, std::size_t i) {
-  const std::uint8_t c = B(s, i);
-  if (c < 0x80) return 1;
-  std::size_t n;
-  std::uint8_t lo = 0x80, hi = 0xBF;  // range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (n > s.size() - i || B(s, i + 1) < lo || B(s, i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if ((B(s, i + k) & 0xC0) != 0x80) return 0;
-  return n;
-}
-
 // The offset of the first malformed sequence, npos when there is none.
 std::size_t OngeldigUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -45,24 +19,6 @@ std::size_t OngeldigUtf8(std::string_view s) {
     i += n;
   }
   return std::string_view::npos;
-}
-
-void SchrijfUtf8(std::string& uit, char32_t c) {
-  if (c < 0x80) {
-    uit += static_cast<char>(c);
-  } else if (c < 0x800) {
-    uit += static_cast<char>(0xC0 | (c >> 6));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    uit += static_cast<char>(0xE0 | (c >> 12));
-    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    uit += static_cast<char>(0xF0 | (c >> 18));
-    uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    uit += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // The 1-based line of byte offset pos, counting line ends as the lines are split.
