@@ -147,5 +147,26 @@ TEST(ControleUitslagen, MoreRidersThanCheckedPlaces) {
   EXPECT_EQ(Lijnen{}, Controle(k, w.comp.Club, 1, 1));
 }
 
+TEST(ControleUitslagen, RiderMissingFromAHeatOfHisSeriesAndAnOrderEnteredTwice) {
+  Wedstrijd w(true);
+  TKlasse& k = w.Klasse("MX1", 4);
+  k.SG.Kolom(k.UitslKolom(1))->SetInfo(Reeks(1, 2));
+  // Heat 2 lost 52; 7 did not start heat 2, which is no ride; result 4 repeats result 3.
+  VoegRijder(w.comp, k, "Peters", {1, 1, 2, 2}, "144");
+  VoegRijder(w.comp, k, "Jansen", {2, geen, 1, 1}, "52");
+  VoegRijder(w.comp, k, "Smit", {dns, 2, geen, geen}, "7");
+  VoegRijder(w.comp, k, "Bakker", {3, 3, geen, geen});
+  EXPECT_EQ((Lijnen{"2:Kolom: 2|Rijder 52 Jansen ontbreekt (reed uitslag 1).",
+                    "4:Kolom: 4|Gelijk aan uitslag 3."}),
+            Controle(k, w.comp.Club, 1, 4));
+  // Only result 3 checked: its copy lies outside the range and is named all the same.
+  EXPECT_EQ(Lijnen{"3:Kolom: 3|Gelijk aan uitslag 4."}, Controle(k, w.comp.Club, 3, 3));
+  // Outside a series a missing rider is no finding; empty columns are no copies.
+  k.SG.Kolom(k.UitslKolom(1))->DelInfo();
+  VoegKlasse(w.comp, "Leeg", 2);
+  EXPECT_EQ(Lijnen{"4:Kolom: 4|Gelijk aan uitslag 3."}, Controle(k, w.comp.Club, 1, 4));
+  EXPECT_EQ(Lijnen{}, Controle(*w.comp.Tabs.back(), w.comp.Club, 1, 2));
+}
+
 }  // namespace
 }  // namespace kzo

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/records/opties.h"
 #include "core/records/punten.h"
@@ -12,6 +14,50 @@ namespace kzo {
 namespace {
 
 constexpr int MaxPlaats = 100;  // places beyond this are not checked
+
+// Did not start and "x" are no ride; a DQ or dnf is.
+bool Reed(int v) { return v >= 0 || v == UitDnf || v == UitDQ; }
+
+// The series of two or more results that holds result c: first and last, or none.
+std::optional<std::pair<int, int>> Reeks(const TKlasse& k, int c) {
+  for (int kol = 1; kol < k.SG.ColCount(); ++kol) {
+    const TColData* cd = k.SG.Kolom(kol);
+    if (!cd || cd->mode != VeldUitslag || !cd->info) continue;
+    const int van = std::max(cd->info->Uitsl[0], 1), tot = std::min(cd->info->Uitsl[1], k.NR_Uit());
+    if (van <= c && c <= tot && tot > van) return std::pair(van, tot);
+  }
+  return std::nullopt;
+}
+
+// Riders without result c who rode another heat of its series: left out by mistake?
+void Ontbrekend(const TKlasse& k, int c, const std::string& kolom, TMeldLijst& lijst) {
+  const auto reeks = Reeks(k, c);
+  if (!reeks) return;
+  for (int r = 1; r < k.SG.RowCount(); ++r) {
+    const TRijder* rd = k.Rijder(r);
+    if (!rd || GecontroleerdeWaarde(*rd, c) != UitGeen) continue;
+    for (int u = reeks->first; u <= reeks->second; ++u)
+      if (u != c && Reed(GecontroleerdeWaarde(*rd, u))) {
+        const std::string nr = rd->Rijder.RijNr.Get();
+        lijst.Toevoegen(kolom + "Rijder " + (nr.empty() ? "" : nr + " ") + rd->Rijder.Naam.Get() +
+                            " ontbreekt (reed uitslag " + std::to_string(u) + ").",
+                        c);
+        break;
+      }
+  }
+}
+
+// Result c holds the same values as result u for every rider: one order entered twice.
+bool Gelijk(const TKlasse& k, int c, int u) {
+  bool iets = false;
+  for (int r = 1; r < k.SG.RowCount(); ++r)
+    if (const TRijder* rd = k.Rijder(r)) {
+      const int v = GecontroleerdeWaarde(*rd, c);
+      if (v != GecontroleerdeWaarde(*rd, u)) return false;
+      iets = iets || v != UitGeen;
+    }
+  return iets;
+}
 
 }  // namespace
 
@@ -84,6 +130,14 @@ void ControleUitslagen(const TKlasse& k, const TClubInfo& club, int eerste, int 
           lijst.Toevoegen(kolom + label + std::to_string(kk) + " komt niet voor.", c);
       }
     }
+
+    Ontbrekend(k, c, kolom, lijst);
+    // Each pair once: against an earlier result, or a later one the range leaves out.
+    for (int u = 1; u <= k.NR_Uit(); ++u)
+      if (u != c && (u < c || u < eerste || u > laatste) && Gelijk(k, c, u)) {
+        lijst.Toevoegen(kolom + "Gelijk aan uitslag " + std::to_string(u) + ".", c);
+        break;
+      }
   }
 }
 

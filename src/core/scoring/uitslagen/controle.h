@@ -1,7 +1,9 @@
 #pragma once
 
 // The result check: finishing places typed twice, places missing and (with points
-// storage) values that no place earns, over a range of result columns of one class.
+// storage) values that no place earns, over a range of result columns of one class; and
+// the slips of race day: a rider missing from one heat of a series he rode, and a result
+// that repeats another.
 
 #include "core/model/klasse.h"
 #include "core/records/records.h"
