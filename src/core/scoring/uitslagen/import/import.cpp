@@ -1,0 +1,269 @@
+#include "core/scoring/uitslagen/import/import.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "core/records/cp1252.h"
+#include "core/records/records.h"
+#include "core/scoring/uitslagen/volgorde.h"
+
+namespace kzo {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+char Klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool GelijkeNaam(std::string_view a, std::string_view b) {
+  a = Trim(a);
+  b = Trim(b);
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Klein(x) == Klein(y); });
+}
+
+}  // namespace
+
+std::vector<std::string> Cellen(std::string_view regel, char scheiding) {
+  std::vector<std::string> uit;
+  if (scheiding == 0) {
+    uit.emplace_back(Trim(regel));
+    return uit;
+  }
+  std::string cel;
+  bool quote = false, wasQuote = false;
+  for (std::size_t i = 0; i < regel.size(); ++i) {
+    const char c = regel[i];
+    if (quote) {
+      if (c != '"') {
+        cel += c;
+      } else if (i + 1 < regel.size() && regel[i + 1] == '"') {
+        cel += '"';
+        ++i;
+      } else {
+        quote = false;
+      }
+    } else if (c == '"' && Trim(cel).empty() && !wasQuote) {
+      cel.clear();
+      quote = wasQuote = true;
+    } else if (c == scheiding) {
+      uit.emplace_back(wasQuote ? cel : std::string(Trim(cel)));
+      cel.clear();
+      wasQuote = false;
+    } else if (!wasQuote || c != ' ') {
+      cel += c;
+    }
+  }
+  uit.emplace_back(wasQuote ? cel : std::string(Trim(cel)));
+  return uit;
+}
+
+namespace {
+
+// Occurrences of c outside quotes.
+int Aantal(std::string_view regel, char c) {
+  int n = 0;
+  bool quote = false;
+  for (char x : regel) {
+    if (x == '"') quote = !quote;
+    if (!quote && x == c) ++n;
+  }
+  return n;
+}
+
+// The separator most lines hold equally often; tab before ";" before ",". The first lines
+// decide: a name with a comma further on does not make commas the separator.
+char Scheiding(const std::vector<std::string>& regels) {
+  const std::size_t n = std::min<std::size_t>(regels.size(), 20);
+  char beste = 0;
+  int besteScore = 0;
+  for (char c : {'\t', ';', ','}) {
+    std::map<int, int> hoeVaak;  // count per line -> lines
+    for (std::size_t i = 0; i < n; ++i) ++hoeVaak[Aantal(regels[i], c)];
+    // The most common count, as long as it is not zero.
+    int score = 0;
+    for (const auto& [aantal, regelsMet] : hoeVaak)
+      if (aantal > 0 && regelsMet > score) score = regelsMet;
+    if (score > besteScore) {
+      beste = c;
+      besteScore = score;
+    }
+  }
+  return beste;
+}
+
+bool HeeftCijfer(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int> Getal(std::string_view s) {
+  s = Trim(s);
+  if (s.empty() || s.size() > 6) return std::nullopt;
+  int v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+std::string Cel(const std::vector<std::string>& rij, int kolom) {
+  return kolom >= 1 && static_cast<std::size_t>(kolom) <= rij.size()
+             ? rij[static_cast<std::size_t>(kolom) - 1]
+             : std::string();
+}
+
+std::string Naam(std::string_view voor, std::string_view achter) {
+  std::string s(Trim(voor));
+  if (!Trim(achter).empty()) s += (s.empty() ? "" : " ") + std::string(Trim(achter));
+  return s;
+}
+
+}  // namespace
+
+TCelTabel LeesTabel(std::string_view bytes) {
+  TCelTabel t;
+  TVolgordeTekst tekst = VolgordeRegels(bytes);
+  if (!tekst.Fout.empty()) {
+    t.Fout = tekst.Fout;
+    return t;
+  }
+  std::erase_if(tekst.Regels, [](const std::string& r) { return Trim(r).empty(); });
+  t.Scheiding = Scheiding(tekst.Regels);
+  t.Rijen.reserve(tekst.Regels.size());
+  for (const std::string& r : tekst.Regels) t.Rijen.push_back(Cellen(r, t.Scheiding));
+  return t;
+}
+
+std::string KopSleutel(std::string_view cel) {
+  std::string s;
+  for (char c : cel)
+    if (c != ' ' && c != '\t' && c != '.' && c != '_') s += Klein(c);
+  return s;
+}
+
+int ZoekKolom(const std::vector<std::string>& kop, const std::vector<std::string_view>& woorden) {
+  for (std::size_t i = 0; i < kop.size(); ++i)
+    for (std::string_view w : woorden)
+      if (KopSleutel(kop[i]) == w) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+int StatusWaarde(std::string_view woord) {
+  const std::string w = KopSleutel(woord);
+  if (w == "dnf") return UitDnf;
+  if (w == "dns") return UitDns;
+  if (w == "dq" || w == "dsq" || w == "disq") return UitDQ;
+  return 1;
+}
+
+TImport ImporteerCsv(std::string_view bytes, const TImportKolommen& gegeven) {
+  TImport imp;
+  TCelTabel t = LeesTabel(bytes);
+  if (!t.Fout.empty()) {
+    imp.Fout = t.Fout;
+    return imp;
+  }
+  if (t.Rijen.empty()) return imp;
+  const std::vector<std::string>& kop = t.Rijen.front();
+  TImportKolommen k;
+  k.Nummer = ZoekKolom(kop, kNummerKoppen);
+  k.Status = ZoekKolom(kop, {"status"});
+  k.Klasse = ZoekKolom(kop, kKlasseKoppen);
+  k.Positie = ZoekKolom(kop, {"pos", "positie", "position", "plaats", "place", "rank"});
+  const int naam = ZoekKolom(kop, {"naam", "name"});
+  const int voornaam = ZoekKolom(kop, {"voornaam", "firstname"});
+  const int achternaam = ZoekKolom(kop, {"achternaam", "lastname", "surname"});
+  bool kopregel = k.Nummer || k.Status || k.Klasse || k.Positie || naam || voornaam || achternaam;
+  for (auto [veld, waarde] : {std::pair{&k.Nummer, gegeven.Nummer},
+                              {&k.Status, gegeven.Status},
+                              {&k.Klasse, gegeven.Klasse},
+                              {&k.Positie, gegeven.Positie}})
+    if (waarde > 0) *veld = waarde;
+  // One column and no header: a start number a line.
+  if (k.Nummer == 0 && t.Scheiding == 0) k.Nummer = 1;
+  if (k.Nummer == 0) {
+    imp.Fout =
+        "Geen kolom met startnummers gevonden: geef de kolom een kop (\"nr\", \"startnr\", "
+        "\"startnummer\", \"no\", \"number\" of \"bib\") of kies de kolom.";
+    return imp;
+  }
+  // A first line without a digit in its start number over one with: a header of its own.
+  if (!kopregel && t.Rijen.size() >= 2 && !HeeftCijfer(Cel(kop, k.Nummer)) &&
+      HeeftCijfer(Cel(t.Rijen[1], k.Nummer)))
+    kopregel = true;
+
+  imp.Rijen.reserve(t.Rijen.size());
+  for (std::size_t i = kopregel ? 1 : 0; i < t.Rijen.size(); ++i) {
+    const std::vector<std::string>& rij = t.Rijen[i];
+    TImportRij r;
+    r.Startnr = Cel(rij, k.Nummer);
+    if (r.Startnr.empty()) continue;
+    r.Waarde = StatusWaarde(Cel(rij, k.Status));
+    const std::string pos = Cel(rij, k.Positie);
+    r.Plaats = Getal(pos);
+    // A position column that says DNF or DQ instead of a place.
+    if (!r.Plaats && r.Waarde == 1) r.Waarde = StatusWaarde(pos);
+    r.Klasse = Cel(rij, k.Klasse);
+    r.Naam = naam ? Cel(rij, naam) : Naam(Cel(rij, voornaam), Cel(rij, achternaam));
+    imp.Rijen.push_back(std::move(r));
+  }
+  return imp;
+}
+
+std::vector<std::string> ImportRegels(const TImport& imp, std::string_view klasse,
+                                      std::string& fout) {
+  std::vector<const TImportRij*> rijen;
+  std::vector<std::string> klassen;
+  const bool metKlasse = std::any_of(imp.Rijen.begin(), imp.Rijen.end(),
+                                     [](const TImportRij& r) { return !Trim(r.Klasse).empty(); });
+  for (const TImportRij& r : imp.Rijen) {
+    if (metKlasse && !GelijkeNaam(r.Klasse, klasse)) {
+      const std::string k(Trim(r.Klasse));
+      if (std::find(klassen.begin(), klassen.end(), k) == klassen.end()) klassen.push_back(k);
+      continue;
+    }
+    rijen.push_back(&r);
+  }
+  if (rijen.empty()) {
+    if (!metKlasse) {
+      fout = "Het bestand bevat geen startnummers.";
+    } else {
+      fout = "Het bestand bevat geen rijders van klasse " + std::string(klasse) + " (wel van: ";
+      for (std::size_t i = 0; i < klassen.size(); ++i) fout += (i ? ", " : "") + klassen[i];
+      fout += ").";
+    }
+    return {};
+  }
+  // Places first in their order, the rows without one after them as the file has them.
+  std::stable_sort(rijen.begin(), rijen.end(), [](const TImportRij* a, const TImportRij* b) {
+    if (a->Plaats && b->Plaats) return *a->Plaats < *b->Plaats;
+    return a->Plaats.has_value() && !b->Plaats.has_value();
+  });
+  std::vector<std::string> regels;
+  regels.reserve(rijen.size());
+  for (const TImportRij* r : rijen) {
+    // The start number ends at the first separator of the entry's line grammar.
+    std::string regel;
+    for (char c : Trim(r->Startnr))
+      if (c != ' ' && c != ';' && c != '\t' && c != '/' && c != '-') regel += c;
+    if (r->Waarde == UitDnf) regel += "dnf";
+    if (r->Waarde == UitDns) regel += "dns";
+    if (r->Waarde == UitDQ) regel += "DQ";
+    // Tabs and semicolons would end the name in the entry's grammar.
+    std::string naam = r->Naam;
+    std::replace_if(
+        naam.begin(), naam.end(), [](char c) { return c == '\t' || c == ';'; }, ' ');
+    if (!Trim(naam).empty()) regel += "\t" + std::string(Trim(naam));
+    regels.push_back(std::move(regel));
+  }
+  return regels;
+}
+
+}  // namespace kzo
