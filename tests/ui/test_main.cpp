@@ -96,7 +96,7 @@ TEST(VensterPlaatsing, StoredPlacementRules) {
 // ---- start-up ----
 
 TEST_F(HoofdvensterTest, StartsWithoutCompetition) {
-  EXPECT_EQ(QStringLiteral("Kzobaan"), f->windowTitle());
+  EXPECT_EQ(QStringLiteral("Kzobaan[*]"), f->windowTitle());
   ASSERT_EQ(1, f->TabControl1()->count());
   EXPECT_EQ(QStringLiteral("?"), f->TabControl1()->tabText(0));
   EXPECT_EQ(87, Ctx().Staat().EindOptie);
@@ -112,7 +112,7 @@ TEST_F(HoofdvensterTest, OpensNameWithBlanksAfterQuotedProgramPath) {
   ASSERT_EQ(2, f->TabControl1()->count());
   EXPECT_EQ(QStringLiteral("MX1"), f->TabControl1()->tabText(0));
   EXPECT_EQ(QStringLiteral("Jeugd"), f->TabControl1()->tabText(1));
-  EXPECT_EQ(QStringLiteral("MX Club Test - MX1"), f->windowTitle());
+  EXPECT_EQ(QStringLiteral("MX Club Test - MX1[*]"), f->windowTitle());
   EXPECT_EQ(10, f->HelpContext());
   EXPECT_EQ(S(pad), inst.Teksten.at(kLastFile));
   EXPECT_NE(0, Ctx().StartStempel());
@@ -153,7 +153,8 @@ TEST_F(HoofdvensterTest, OpensTheExampleCompetition) {
   const QString club = Q(Comp().Club.Clubnaam.Get());
   for (int t = 0; t < f->TabControl1()->count(); ++t) {
     f->TabControl1()->setCurrentIndex(t);
-    EXPECT_EQ(VensterTitel(S(club), S(f->TabControl1()->tabText(t))), f->windowTitle());
+    EXPECT_EQ(MetWijzigteken(VensterTitel(S(club), S(f->TabControl1()->tabText(t)))),
+              f->windowTitle());
     EXPECT_EQ(Comp().Tabs[static_cast<std::size_t>(t)].get(), f->Grid().Klasse());
   }
 }
@@ -167,7 +168,7 @@ TEST_F(HoofdvensterTest, TabSwitchSetsTitleStatusAndCommands) {
   EXPECT_TRUE(c.Regel(actie::Eindstanden));
 
   f->TabControl1()->setCurrentIndex(1);  // as the user picks a tab
-  EXPECT_EQ(QStringLiteral("MX Club Test - Jeugd"), f->windowTitle());
+  EXPECT_EQ(QStringLiteral("MX Club Test - Jeugd[*]"), f->windowTitle());
   EXPECT_EQ(Comp().Tabs[1].get(), f->Grid().Klasse());
   EXPECT_EQ(1, Comp().ActieveTab);
   EXPECT_FALSE(c.Menu(TCommando::MenuBerekenen)->menuAction()->isVisible());
@@ -487,7 +488,7 @@ TEST_F(HoofdvensterTest, ClosingWithUnsavedChanges) {
   EXPECT_TRUE(f->close());
   EXPECT_EQ(oud, LeesBytes(pad));
   EXPECT_EQ(0, Comp().AantalKlassen());
-  EXPECT_EQ(QStringLiteral("Kzobaan"), f->windowTitle());
+  EXPECT_EQ(QStringLiteral("Kzobaan[*]"), f->windowTitle());
   EXPECT_TRUE(inst.Binair.count(kFormSet));
 }
 

@@ -57,7 +57,7 @@ TEST_F(ClubCommandoTest, NewWithoutCompetitionGoesStraightToClubSettings) {
   EXPECT_EQ(1, Comp().AantalKlassen());
   EXPECT_TRUE(Aan(actie::Bewaren));
   EXPECT_EQ(QStringLiteral("Open klasse"), f->TabControl1()->tabText(0));
-  EXPECT_EQ(QStringLiteral("MX Nieuw - Open klasse"), f->windowTitle());
+  EXPECT_EQ(QStringLiteral("MX Nieuw - Open klasse[*]"), f->windowTitle());
   EXPECT_EQ(&*Comp().Tabs[0], f->Grid().Klasse());
   EXPECT_EQ(2, Comp().Gewijzigd());
 }

@@ -77,6 +77,20 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
   };
   for (const auto& [nr, icoon] : kIconen) Actie(nr)->setIcon(MaakIcoon(icoon));
 
+  // The keys every desktop gives these commands, beside the program's own, which take none
+  // of them.
+  const std::pair<int, QKeySequence> kDesktopToetsen[] = {
+      {actie::Nieuw, QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {actie::Openen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {actie::BewaarAls, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {actie::Printen, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {actie::Afsluiten, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+  };
+  for (const auto& [nr, toets] : kDesktopToetsen) {
+    Actie(nr)->setShortcut(toets);
+    Actie(nr)->setShortcutContext(Qt::WindowShortcut);
+  }
+
   BouwMenus(venster);
   BouwKnoppenbalk(venster);
   BouwContextmenu(venster);

@@ -53,7 +53,7 @@ const QString kTitel = QStringLiteral("Kzobaan");
 TMainForm::TMainForm(IGebruiker& gebruiker, IInstellingenOpslag& instellingen,
                      IBestandsOpslag& bestanden, const TKlok& klok, QWidget* ouder)
     : QMainWindow(ouder), ctx_(new TContext(gebruiker, instellingen, bestanden, klok, this)) {
-  setWindowTitle(kTitel);
+  setWindowTitle(MetWijzigteken(kTitel));
   ctx_->ZetVenster(this);
 
   auto* midden = new QWidget(this);
@@ -320,7 +320,8 @@ void TMainForm::TabControl1Change() {
 
 void TMainForm::ZetTitel() {
   const TKlasse* k = grid_->Klasse();
-  setWindowTitle(k ? VensterTitel(ctx_->Competitie().Club.Clubnaam.Get(), k->Naam()) : kTitel);
+  setWindowTitle(
+      MetWijzigteken(k ? VensterTitel(ctx_->Competitie().Club.Clubnaam.Get(), k->Naam()) : kTitel));
 }
 
 // ---- standings ----
@@ -346,7 +347,11 @@ void TMainForm::UitslagCommandos() {
   commando_->UitslagCommandos(k && k->NR_Uit() > 0);
 }
 
-void TMainForm::WerkGewijzigdBij() { commando_->ZetBewaar(ctx_->Competitie().IsGewijzigd()); }
+void TMainForm::WerkGewijzigdBij() {
+  const bool gewijzigd = ctx_->Competitie().IsGewijzigd();
+  commando_->ZetBewaar(gewijzigd);
+  setWindowModified(gewijzigd);
+}
 
 void TMainForm::ToonInvoerwijze() {
   panelen_[0]->setText(InvoerwijzeTekst(ctx_->Competitie().Club));

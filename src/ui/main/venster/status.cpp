@@ -12,6 +12,12 @@ QString VensterTitel(const std::string& club, const std::string& klasse) {
   return (Q(club + " - ").left(33) + Q(klasse)).left(63);
 }
 
+QString MetWijzigteken(const QString& titel) {
+  const QString teken = QStringLiteral("[*]");
+  // Qt shows a doubled "[*]" as one.
+  return QString(titel).replace(teken, teken + teken) + teken;
+}
+
 QString InvoerwijzeTekst(const TClubInfo& club) {
   return SlaatPlaatsenOp(club) && !ToontPunten(club) ? QStringLiteral("Finish volgorde")
                                                      : QStringLiteral("Punten");

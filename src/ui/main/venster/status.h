@@ -10,6 +10,9 @@ namespace kzo {
 
 // Club name and " - " cut at 33 characters, then the class name, the whole cut at 63.
 QString VensterTitel(const std::string& club, const std::string& klasse);
+// The title as the window is given it: with Qt's "[*]" at the end, shown as "*" while there
+// are unsaved changes; a "[*]" in the title itself stays as it is.
+QString MetWijzigteken(const QString& titel);
 
 // Status panel 0: how results are typed.
 QString InvoerwijzeTekst(const TClubInfo& club);
