@@ -7,6 +7,8 @@
 //   kzo-tool results COMPETITION.kzo --class K [--replace N] [--ignore-unknown] [--force] ORDER
 //                    [OUT.kzo]
 //   kzo-tool results COMPETITION.kzo --class K --get N
+//   kzo-tool results COMPETITION.kzo --class K [--dry-run] --from csv|orbits|rmonitor FILE
+//                    [OUT.kzo]
 //
 // Exit status: 0 done, 1 the competition or the order cannot be read, 2 wrong usage, 3 the output
 // cannot be written, 4 the quick results entry refused the order, 5 the competition to be
@@ -44,6 +46,7 @@
 #include "core/scoring/meldlijst.h"
 #include "core/scoring/uitslagen/sneluit.h"
 #include "core/scoring/uitslagen/volgorde.h"
+#include "kzo_tool_import.h"
 #include "output/print/afdrukrun.h"
 #include "output/tekstuitvoer.h"
 #include "platform/bestandsslot.h"
@@ -69,7 +72,9 @@ constexpr const char* kGebruik =
     "  kzo-tool resave [--force] IN.kzo UIT.kzo          opnieuw bewaren in het huidige formaat\n"
     "  kzo-tool info IN.kzo                              versie, club en klassen\n"
     "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown] [--force]\n"
-    "                   VOLGORDE [UIT.kzo]               finishvolgorde invoeren\n"
+    "                   [--dry-run] VOLGORDE [UIT.kzo]   finishvolgorde invoeren\n"
+    "  kzo-tool results COMPETITIE.kzo --class K [opties] --from csv|orbits|rmonitor BESTAND\n"
+    "                   [UIT.kzo]                        uitslag van een tijdwaarneming\n"
     "  kzo-tool results COMPETITIE.kzo --class K --get N finishvolgorde van uitslag N\n"
     "  kzo-tool --help | --version\n";
 
@@ -117,6 +122,26 @@ constexpr const char* kHulp =
     "                             rijder toevoegen)\n"
     "  --get N                    de regels die \"Haal uitslag\" geeft naar standaarduitvoer\n"
     "                             (alleen bij opslag als finish volgorde)\n"
+    "  --dry-run                  alleen controleren en de samenvatting geven; niets bewaren\n"
+    "  --from csv|orbits|rmonitor VOLGORDE is een bestand van een tijdwaarneming: CSV/TXT,\n"
+    "                             de uitslag-XML van Orbits of een bewaarde RMonitor-log\n"
+    "  --number-column N          bij csv: de kolom met de startnummers (1 = de eerste)\n"
+    "  --status-column N          bij csv: de kolom met DNF, DNS of DQ/DSQ\n"
+    "  --class-column N           bij csv: de kolom met de klasse\n"
+    "\n"
+    "Zonder kolomnummers vindt csv de kolommen aan hun kop (hoofdletters en spaties tellen\n"
+    "niet): startnummer \"nr\", \"startnr\", \"startnummer\", \"no\", \"number\" of \"bib\";\n"
+    "status \"status\"; klasse \"klasse\" of \"class\"; een plaatskolom (\"pos\", \"positie\",\n"
+    "\"plaats\") zet de regels op volgorde. Scheidingsteken (; , of tab) en codering (UTF-8,\n"
+    "Windows-1252) worden herkend. Met een klassekolom (en bij Orbits en RMonitor) tellen\n"
+    "alleen de regels met de naam van klasse K. DNF wordt dnf, DNS dns, DQ/DSQ DQ; NC en\n"
+    "\"1 Lap\" zijn gefinisht, in hun volgorde.\n"
+    "\n"
+    "results controleert de volgorde eerst en zet op standaardfout: onbekende startnummers\n"
+    "(\"114 \xE2\x80\x94 bedoelt u 144?\"), rijders die in de reeks (of de vorige uitslag)\n"
+    "reden maar ontbreken, een volgorde gelijk aan een bestaande uitslag, namen die het\n"
+    "bestand niet kan bewaren. Na het bewaren (en bij --dry-run) staat de samenvatting op\n"
+    "standaarduitvoer: \"Klasse MX2, uitslag 5: 18 rijders, nieuw 199, ontbreekt 52\".\n"
     "\n"
     "results en resave schrijven niet in een competitie die in Kzobaan geopend is of die een\n"
     "andere kzo-tool op dat moment bewaart; ze wachten een paar seconden en stoppen dan met\n"
@@ -594,6 +619,9 @@ struct TUitslagOpdracht {
   std::optional<int> wijzig, haal;
   bool negeren = false;
   bool forceer = false;
+  bool proef = false;  // --dry-run
+  std::string van;     // --from
+  TImportKolommen kolommen;
 };
 
 // A whole non-negative number of at most 3 digits.
@@ -623,6 +651,19 @@ std::string LeesUitslagArgumenten(const std::vector<std::string>& args, TUitslag
       op.negeren = true;
     } else if (a == "--force") {
       op.forceer = true;
+    } else if (a == "--dry-run") {
+      op.proef = true;
+    } else if (a == "--from") {
+      if (!heeftWaarde ||
+          (args[i + 1] != "csv" && args[i + 1] != "orbits" && args[i + 1] != "rmonitor"))
+        return "--from verwacht csv, orbits of rmonitor";
+      op.van = args[++i];
+    } else if (a == "--number-column" || a == "--status-column" || a == "--class-column") {
+      const auto k = waarde();
+      if (!k || *k < 1) return a + " verwacht een kolomnummer (1, 2, ...)";
+      (a == "--number-column"   ? op.kolommen.Nummer
+       : a == "--status-column" ? op.kolommen.Status
+                                : op.kolommen.Klasse) = *k;
     } else if (a.size() > 1 && a[0] == '-') {
       return "onbekende optie " + a;
     } else {
@@ -630,8 +671,10 @@ std::string LeesUitslagArgumenten(const std::vector<std::string>& args, TUitslag
     }
   }
   if (op.klasse == 0) return "results verwacht --class";
+  if ((op.kolommen.Nummer || op.kolommen.Status || op.kolommen.Klasse) && op.van != "csv")
+    return "--number-column, --status-column en --class-column horen bij --from csv";
   if (op.haal) {
-    if (vrij.size() != 1 || op.wijzig || op.negeren)
+    if (vrij.size() != 1 || op.wijzig || op.negeren || op.proef || !op.van.empty())
       return "results --get verwacht alleen COMPETITIE, --class en --get";
   } else if (vrij.size() < 2 || vrij.size() > 3) {
     return "results verwacht COMPETITIE, VOLGORDE en eventueel UIT.kzo";
@@ -670,7 +713,7 @@ int Results(const std::vector<std::string>& args) {
   // Only a run that writes takes the lock; --get reads.
   int status = Klaar;
   std::unique_ptr<TBestandsSlot> slot;
-  if (!op.haal && !(slot = NeemSlot(op.uitvoer, op.forceer, status))) return status;
+  if (!op.haal && !op.proef && !(slot = NeemSlot(op.uitvoer, op.forceer, status))) return status;
   TCompetitie comp;
   if (!Laad(op.invoer, comp)) return NietGelezen;
   const int tab = op.klasse - 1;
@@ -694,17 +737,31 @@ int Results(const std::vector<std::string>& args) {
     Meld(op.volgorde + ": kan de volgorde niet lezen (" + *reden + ")");
     return NietGelezen;
   }
-  TVolgordeTekst tekst = VolgordeRegels(bytes);
-  if (!tekst.Fout.empty()) {
-    Meld(op.volgorde + ": " + tekst.Fout);
-    return Geweigerd;
+  std::vector<std::string> regels;
+  if (!op.van.empty()) {
+    std::string fout;
+    regels = ImportVolgorde(op.van, op.kolommen, bytes, *k, fout);
+    if (!fout.empty()) {
+      Meld(op.volgorde + ": " + fout);
+      return Geweigerd;
+    }
+  } else {
+    TVolgordeTekst tekst = VolgordeRegels(bytes);
+    if (!tekst.Fout.empty()) {
+      Meld(op.volgorde + ": " + tekst.Fout);
+      return Geweigerd;
+    }
+    regels = std::move(tekst.Regels);
   }
-  std::vector<std::string> regels = std::move(tekst.Regels);
   // An empty order is a mistake in a script, not a reason to save the file again.
   if (regels.empty()) return Weiger(21);
   if (op.wijzig && *op.wijzig < 1) return Weiger(24);
-  const TSnelUitkomst u = SnelUitslagen(comp, *k, regels, {op.wijzig.value_or(0), !op.negeren});
-  if (u.Melding) return Weiger(u.Melding);
+  // Checked first: the findings go to standard error, a refusal names what it is about.
+  const TResultsRun run = ControleerEnVoerIn(comp, *k, std::move(regels),
+                                             {op.wijzig.value_or(0), !op.negeren}, op.proef);
+  for (const std::string& f : run.Fouten) Meld(f);
+  if (run.Status != Klaar) return run.Status;
+  if (op.proef) return StandaardUitvoerKlaar(NaarStandaardUitvoer(run.Samenvatting + "\n"));
 
   // As "Bewaren": no standings in the file, the previous one kept as .BAK.
   VerwijderEindstanden(comp);
@@ -716,7 +773,7 @@ int Results(const std::vector<std::string>& args) {
     Meld(op.uitvoer + ": " + *f);
     return NietGeschreven;
   }
-  return Klaar;
+  return StandaardUitvoerKlaar(NaarStandaardUitvoer(run.Samenvatting + "\n"));
 }
 
 int Info(const std::vector<std::string>& args) {

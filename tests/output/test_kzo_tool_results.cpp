@@ -140,6 +140,12 @@ TEST_F(KzoToolResultsTest, EnteredTakenBackAndEnteredAgain) {
           "7\r\n12dnf\r\n\r\n44\tJ\xC3\xB6rg \xCE\xA9\tDuinrand\r\n3\r\n5DQ\r\n9\r\n");
   ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 " + P("volgorde.txt")), 0) << Fout();
   EXPECT_EQ(Lees(map / "club.BAK"), origineel);
+  // The summary after saving; the name that had to change is said.
+  EXPECT_EQ(Uit(), "Klasse MX1, uitslag 3: 6 rijders, nieuw 44\n");
+  EXPECT_EQ(Fout(),
+            "kzo-tool: Regel 3: 44 is onbekend. Wordt een nieuwe rijder.\n"
+            "kzo-tool: Regel 3: de naam wordt bewaard als \"J\xC3\xB6rg ?\" (tekens die het "
+            "bestand niet kan bewaren).\n");
   const std::string na1 = Lees(bestand);
   {
     TCompetitie comp = LaadBestand(bestand);
@@ -204,6 +210,8 @@ TEST_F(KzoToolResultsTest, ExitStatuses) {
   Schrijf(map / "letters.txt", "a\nb\nc\n7\n");
   Schrijf(map / "leeg.txt", "");
   Schrijf(map / "leeg2.txt", "\r\n \r\n");
+  Schrijf(map / "tweekol.csv", "7;3\n9;5\n");
+  Schrijf(map / "jeugd.csv", "Nr;Klasse\n7;Jeugd\n");
   const std::string origineel = Lees(bestand);
   const std::string club = P(bestand), goed = P("goed.txt");
   struct Geval {
@@ -213,7 +221,20 @@ TEST_F(KzoToolResultsTest, ExitStatuses) {
   };
   const Geval gevallen[] = {
       {"results " + club + " --class 1 " + P("dubbel.txt"), 4,
+       "Er komen dubbele startnummers voor!\nkzo-tool: 7\n"},
+      {"results " + club + " --class 1 --dry-run " + P("dubbel.txt"), 4,
        "Er komen dubbele startnummers voor!"},
+      {"results " + club + " --class 1 --number-column 2 " + goed, 2, "horen bij --from csv"},
+      {"results " + club + " --class 1 --from xls " + goed, 2, "--from verwacht"},
+      {"results " + club + " --class 1 --from csv --status-column 0 " + goed, 2,
+       "--status-column verwacht een kolomnummer"},
+      {"results " + club + " --class 1 --get 1 --dry-run", 2, "--get"},
+      {"results " + club + " --class 1 --from csv " + P("tweekol.csv"), 4,
+       "tweekol.csv: Geen kolom met startnummers gevonden"},
+      {"results " + club + " --class 1 --from csv " + P("jeugd.csv"), 4,
+       "geen rijders van klasse MX1 (wel van: Jeugd)"},
+      {"results " + club + " --class 1 --from orbits " + goed, 4, "geen <result>"},
+      {"results " + club + " --class 1 --from rmonitor " + goed, 4, "geen $G-regels"},
       {"results " + club + " --class 1 " + P("lang.txt"), 4, "meer dan 5 karakters"},
       {"results " + club + " --class 1 " + P("letters.txt"), 4, "geen nummers opgegeven"},
       {"results " + club + " --class 1 " + P("leeg.txt"), 4, "Geen startnummers opgeven!"},
@@ -389,8 +410,9 @@ TEST_F(KzoToolResultsTest, ARunHoldsTheLockUntilItHasWritten) {
   GTEST_SKIP() << "Linux only: popen() of a run that waits on standard input";
 #else
   const std::string club = P(bestand);
-  std::FILE* eerste =
-      ::popen(("\"" KZO_TOOL "\" results " + club + " --class 1 - 2>" + P("fout1")).c_str(), "w");
+  std::FILE* eerste = ::popen(
+      ("\"" KZO_TOOL "\" results " + club + " --class 1 - >/dev/null 2>" + P("fout1")).c_str(),
+      "w");
   ASSERT_NE(eerste, nullptr);
   for (int i = 0; i < 500 && !fs::exists(map / "club.kzo.lock"); ++i) ::usleep(10000);
   ASSERT_TRUE(fs::exists(map / "club.kzo.lock"));
@@ -421,7 +443,7 @@ TEST_F(KzoToolResultsTest, TwoRunsAtOnceKeepBothChangesOrRefuseOne) {
     std::string cmd;
     for (int i = 0; i < 2; ++i)
       cmd += "(\"" KZO_TOOL "\" results " + club + " --class " + std::to_string(i + 1) + " " +
-             P(i ? "b.txt" : "a.txt") + " 2>/dev/null; echo $? >" + P(i ? "sb" : "sa") + ") & ";
+             P(i ? "b.txt" : "a.txt") + " >/dev/null 2>&1; echo $? >" + P(i ? "sb" : "sa") + ") & ";
     ASSERT_EQ(std::system((cmd + "wait").c_str()), 0);
     const int status[2] = {std::stoi(Lees(map / "sa")), std::stoi(Lees(map / "sb"))};
     for (int i = 0; i < 2; ++i) {
@@ -433,6 +455,88 @@ TEST_F(KzoToolResultsTest, TwoRunsAtOnceKeepBothChangesOrRefuseOne) {
     ASSERT_EQ(comp.Tabs[1]->NR_Uit(), verwacht[1]) << "pair " << paar;
   }
 #endif
+}
+
+// A typo, a rider left out and an order entered twice: said before anything is stored, and
+// with --dry-run nothing is.
+TEST_F(KzoToolResultsTest, TheOrderIsCheckedAndSummarised) {
+  const std::string origineel = Lees(bestand);
+  Schrijf(map / "typo.txt", "3\n5\n7\n19\n");  // 9 typed as 19; 12 left out
+  ASSERT_EQ(
+      Tool("results " + P(bestand) + " --class 1 --dry-run --ignore-unknown " + P("typo.txt")), 0)
+      << Fout();
+  EXPECT_EQ(Uit(), "Klasse MX1, uitslag 3: 3 rijders, genegeerd 19, ontbreekt 9 12\n");
+  EXPECT_EQ(Fout(),
+            "kzo-tool: Regel 4: 19 \xE2\x80\x94 bedoelt u 12? Regel wordt genegeerd.\n"
+            "kzo-tool: Ontbreekt: 9 Rijder 9 (reed uitslag 2).\n"
+            "kzo-tool: Ontbreekt: 12 Rijder 12 (reed uitslag 2).\n");
+  EXPECT_EQ(Lees(bestand), origineel);
+  EXPECT_FALSE(fs::exists(map / "club.BAK"));
+
+  // Result 1 again as a new result: entered, and said to be a copy.
+  ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 --get 1"), 0) << Fout();
+  Schrijf(map / "een.txt", Uit());
+  ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 " + P("een.txt")), 0) << Fout();
+  EXPECT_EQ(Uit(), "Klasse MX1, uitslag 3: 5 rijders, gelijk aan uitslag 1\n");
+  EXPECT_EQ(Fout(), "kzo-tool: Deze volgorde is gelijk aan uitslag 1.\n");
+  EXPECT_EQ(LaadBestand(bestand).Tabs[0]->NR_Uit(), 3);
+}
+
+// Timing files: each format read from a fixture laid out as the help documents it, the class
+// taken by its name, every check of the entry applied.
+TEST_F(KzoToolResultsTest, OrdersFromTimingFiles) {
+  struct Geval {
+    const char* formaat;
+    const char* naam;
+    std::string bytes;
+    const char* opties;
+    const char* samenvatting;
+    int zeven = 1;  // rider 7's result
+  };
+  const Geval gevallen[] = {
+      {"csv", "uitslag.csv",
+       // Windows-1252 with a mark-less header, two classes, places out of order.
+       "Pos;Nr;Naam;Klasse;Status\r\n2;5;Rijder 5;MX1;\r\n1;3;Rijder 3;Jeugd;\r\n"
+       "1;7;Rijder 7;MX1;\r\n;12;Rijder 12;MX1;DNF\r\n3;44;J\xF6rg;MX1;1 Lap\r\n",
+       "", "Klasse MX1, uitslag 3: 4 rijders, nieuw 44, ontbreekt 3 9"},
+      {"csv", "bom.txt",
+       "\xEF\xBB\xBF"
+       "a\t7\tDSQ\r\nb\t3\t\r\n",
+       " --number-column 2 --status-column 3", "Klasse MX1, uitslag 3: 2 rijders, ontbreekt 5 9 12",
+       UitDQ},
+      {"orbits", "uitslag.xml",
+       "<?xml version=\"1.0\"?>\n<results>\n"
+       "<result position=\"1\" no=\"7\" class=\"MX1\" firstname=\"Rijder\" lastname=\"7\"/>\n"
+       "<result position=\"2\" no=\"3\" class=\"MX1\"/>\n"
+       "<result position=\"1\" no=\"9\" class=\"Jeugd\"/>\n</results>\n",
+       "", "Klasse MX1, uitslag 3: 2 rijders, ontbreekt 5 9 12"},
+      {"rmonitor", "log.txt",
+       "$C,1,\"MX1\"\r\n$COMP,\"R7\",\"7\",1,\"\",\"\",\"\",\"\"\r\n"
+       "$COMP,\"R3\",\"3\",1,\"\",\"\",\"\",\"\"\r\n"
+       "$G,1,\"R3\",1,\"00:01:00\"\r\n$G,2,\"R7\",1,\"00:01:01\"\r\n"
+       "$G,1,\"R7\",2,\"00:02:00\"\r\n$G,2,\"R3\",2,\"00:02:01\"\r\n",
+       "", "Klasse MX1, uitslag 3: 2 rijders, ontbreekt 5 9 12"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Schrijf(map / g.naam, g.bytes);
+    const fs::path uit = map / (std::string(g.naam) + ".kzo");
+    ASSERT_EQ(Tool("results " + P(bestand) + " --class 1 --from " + g.formaat + g.opties + " " +
+                   P(g.naam) + " " + P(uit)),
+              0)
+        << Fout();
+    EXPECT_EQ(Uit(), std::string(g.samenvatting) + "\n");
+    const TCompetitie comp = LaadBestand(uit);
+    const TKlasse& k = *comp.Tabs[0];
+    EXPECT_EQ(Nr(k, "7")->Uitslag(3), g.zeven);
+  }
+  const TCompetitie comp = LaadBestand(map / "uitslag.csv.kzo");
+  const TKlasse& k = *comp.Tabs[0];
+  EXPECT_EQ(Nr(k, "5")->Uitslag(3), 2);
+  EXPECT_EQ(Nr(k, "44")->Uitslag(3), 3);
+  EXPECT_EQ(Nr(k, "44")->Rijder.Naam.Get(), "J\xC3\xB6rg");
+  EXPECT_EQ(Nr(k, "12")->Uitslag(3), UitDnf);
+  EXPECT_EQ(Nr(k, "3")->Uitslag(3), UitGeen);
 }
 
 }  // namespace
