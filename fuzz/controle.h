@@ -12,8 +12,10 @@
 #include "core/file/aanvul.h"
 #include "core/file/bestand.h"
 #include "core/records/datum.h"
+#include "core/scoring/uitslagen/import/import.h"
 #include "core/scoring/uitslagen/sneluit.h"
 #include "core/scoring/uitslagen/volgorde.h"
+#include "core/scoring/uitslagen/volgordecontrole.h"
 
 namespace kzo::fuzz {
 
@@ -118,6 +120,33 @@ inline std::string ControleerVolgorde(std::span<const std::uint8_t> data) {
     TCompetitie c = VolgordeCompetitie(plaatsen);
     std::vector<std::string> regels = t.Regels;
     SnelUitslagen(c, *c.Tabs[0], regels, {0, true});
+    if (std::string f = ControleerBestand(Bewaar(c)); !f.empty()) return "after entering: " + f;
+  }
+  return "";
+}
+
+// Reads a timing file (formaat "csv", "orbits" or "rmonitor") as kzo-tool results --from
+// does: rows or a reason, never both; the lines of class MX1 are text, the check counts what
+// the entry then does, and the competition saves and reads back. Empty when all is well.
+inline std::string ControleerImport(std::string_view formaat, std::span<const std::uint8_t> data) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  const TImport imp = formaat == "csv"      ? ImporteerCsv(bytes)
+                      : formaat == "orbits" ? ImporteerOrbits(bytes)
+                                            : ImporteerRMonitor(bytes);
+  if (!imp.Fout.empty() && !imp.Rijen.empty()) return "rows beside a refusal";
+  std::string fout;
+  const std::vector<std::string> regels = ImportRegels(imp, "MX1", fout);
+  if (regels.empty() == fout.empty()) return "lines and a reason, or neither";
+  for (const std::string& r : regels)
+    if (r.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos)
+      return "a NUL or line break in a line";
+  for (bool plaatsen : {true, false}) {
+    TCompetitie c = VolgordeCompetitie(plaatsen);
+    TVolgordeInvoer in{regels, {0, true}, {}};
+    const TVolgordeControle k = ControleerVolgorde(c, *c.Tabs[0], in);
+    const TSnelUitkomst u = VoerVolgordeIn(c, *c.Tabs[0], in);
+    if (k.Melding != u.Melding && !regels.empty()) return "the check and the entry disagree";
+    if (!k.Melding && u.Uitslag != k.Uitslag) return "entered into another result";
     if (std::string f = ControleerBestand(Bewaar(c)); !f.empty()) return "after entering: " + f;
   }
   return "";

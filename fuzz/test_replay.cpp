@@ -145,5 +145,22 @@ TEST(Replay, Orders) {
     EXPECT_EQ(fuzz::ControleerVolgorde({p, n}), "") << n;
 }
 
+// The seeds of the timing-file harnesses, what they found, and every prefix of each seed.
+TEST(Replay, TimingFiles) {
+  for (const char* formaat : {"csv", "orbits", "rmonitor"}) {
+    const std::string map = std::string("import/") + formaat;
+    const auto zaden = Bestanden(map.c_str());
+    EXPECT_FALSE(zaden.empty()) << map;
+    auto alle = zaden;
+    for (const auto& p : Bestanden((map + "-gevonden").c_str())) alle.push_back(p);
+    for (const auto& p : alle) EXPECT_EQ(fuzz::ControleerImport(formaat, Lees(p)), "") << p;
+    for (const auto& p : zaden) {
+      const Bytes b = Lees(p);
+      for (std::size_t n = 0; n < b.size(); ++n)
+        EXPECT_EQ(fuzz::ControleerImport(formaat, std::span(b).first(n)), "") << p << " " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kzo
