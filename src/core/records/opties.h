@@ -65,6 +65,9 @@ enum class TBandSoort : std::uint8_t {
   LaatsteUitslag = 4,
   LaatstBehaald = 5,
   BrutoPunten = 6,
+  Gemiddelde = 7,
+  MeesteUitslagen = 8,
+  MinsteUitslagen = 9,
 };
 
 inline constexpr bool Heeft(std::int32_t woord, std::int32_t bit) { return (woord & bit) != 0; }

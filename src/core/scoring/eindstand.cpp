@@ -49,7 +49,11 @@ TEindKeuze EindKeuzeVan(int eindOptie) {
 }
 
 int NettoAantal(TKlasse* k, const TClubInfo& club) {
-  const long long n = k ? k->AantalUitslagen() : 0;
+  return NettoAantalVan(k ? k->AantalUitslagen() : 0, club);
+}
+
+int NettoAantalVan(int aantal, const TClubInfo& club) {
+  const long long n = aantal;
   long long r;
   if (Schrappen(club)) {
     r = n - club.Schrap;
@@ -66,9 +70,9 @@ int NettoAantal(TKlasse* k, const TClubInfo& club) {
 }
 
 void BerekenEindstand(TKlasse& k, int i, const TRekenContext& ctx, const TEindKeuze& keuze,
-                      int netUn) {
+                      int netUn, int tot) {
   k.VerwijderBN();
-  const int max = k.AantalUitslagen();
+  const int max = tot < 0 ? k.AantalUitslagen() : tot;
   // The columns carry the count the sort actually uses (Sorteren limits it to the counting
   // results), so that "#N" never exceeds "#T" and "#G" is never negative: the rule may ask
   // for more results than there are (1 result at 50 % + 1 asks for 2).

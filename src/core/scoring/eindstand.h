@@ -31,6 +31,8 @@ TEindKeuze EindKeuzeVan(int eindOptie);
 // The number of results that count for the net total of the class under the club's
 // rule; 0 for a tab without a class.
 int NettoAantal(TKlasse* k, const TClubInfo& club);
+// The same for a class with n counting results.
+int NettoAantalVan(int n, const TClubInfo& club);
 
 // OK of TCalc: EindOptie is rebuilt from the choices (in staat), then for the active
 // class or every class the computed columns are appended and the class is sorted into
@@ -39,8 +41,9 @@ int NettoAantal(TKlasse* k, const TClubInfo& club);
 void BerekenEindstanden(TCompetitie& comp, TRekenStaat& staat, const TEindKeuze& keuze, int netSpin,
                         char decimaal, TMeldLijst* meldingen);
 
-// The same for one class (tab index i), with the net count already chosen.
+// The same for one class (tab index i), with the net count already chosen. tot < 0 takes
+// every counting result; tot >= 0 only the first tot (the standing after a race day).
 void BerekenEindstand(TKlasse& k, int i, const TRekenContext& ctx, const TEindKeuze& keuze,
-                      int netUn);
+                      int netUn, int tot = -1);
 
 }  // namespace kzo

@@ -73,6 +73,7 @@ class TSleutel {
       Drie(Plaatsen(club) ? Punten(club, w) : w);
   }
   void Zet(char c, int i) { b_[i] = c; }
+  int Lengte() const { return n_; }
   void NaarTekst(std::string& s) const { s.assign(b_, static_cast<std::size_t>(n_)); }
 
  private:
@@ -139,7 +140,8 @@ std::string GemiddeldeStr(int a, int b, char decimaal) {
   return t;
 }
 
-void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net) {
+void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net,
+                 TSleutelOpbouw* opbouw) {
   const TClubInfo& club = ctx.club;
 
   // 1. Collect. The walk always looks at result 1 first, so 0 (or less) takes every
@@ -164,6 +166,14 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
 
   // 2. Descending.
   if (net == NetBruto || net == NetNetto) SorteerAflopend(v, aUitsl);
+  if (opbouw) {
+    std::copy(v + 1, v + aUitsl + 1, opbouw->Waarden + 1);
+    opbouw->Aantal = aUitsl;
+    opbouw->LaatsteNr = lastNr;
+    opbouw->Laatste = last;
+    opbouw->Geteld = j;
+    opbouw->Stappen = 0;
+  }
 
   // 3. Totals.
   int bruto = -1, netto = -1;
@@ -183,10 +193,19 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
 
   if (net == NetDag) {
     // 6. Day classification in the class: the last result of the walk.
+    if (opbouw) opbouw->Begin[0] = s.Lengte();
     s.LaatsteUitslag(r, club, lastNr);
+    if (opbouw) {
+      opbouw->Stappen = 1;
+      opbouw->Begin[1] = s.Lengte();
+    }
   } else {
     // 7. Tie-break steps.
     for (int stap = 0; stap < 5 && club.MethRek[stap][0] != 0; ++stap) {
+      if (opbouw) {
+        opbouw->Begin[stap] = s.Lengte();
+        opbouw->Stappen = stap + 1;
+      }
       switch (club.MethRek[stap][0]) {
         case 1:
           for (int k = 1; k <= aUitsl; ++k) s.Waarde(v[k], -1);
@@ -237,6 +256,8 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
           break;
       }
     }
+
+    if (opbouw) opbouw->Begin[opbouw->Stappen] = s.Lengte();
 
     // 8. Mark the discarded results for the grid.
     if (Heeft(club.DisplayInfo, ToonGeschrapt) && net == NetNetto && j >= aNet) {

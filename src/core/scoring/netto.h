@@ -28,10 +28,24 @@ int Werkwaarde(int opgeslagen, const TClubInfo& club);
 // sort leaves, see netto.cpp).
 void SorteerAflopend(int* v, int n);
 
+// How NettoPunten built a key: where each tie-break step's part begins and the values it
+// was built from, so that a tie can be explained from the very key the sort compared.
+struct TSleutelOpbouw {
+  int Stappen = 0;                     // tie-break steps that added a part (NetDag: 1)
+  int Begin[6] = {};                   // offset of each step's part; Begin[Stappen] = the end
+  int Waarden[MaxUitslagen + 1] = {};  // v[1..Aantal]: best first, in column order for NetDag
+  int Aantal = 0;                      // values taken
+  int LaatsteNr = 0;                   // the result number of the last value taken
+  int Laatste = -1;                    // the last obtained value (507 read as 0)
+  int Geteld = 0;                      // values of 0 or more
+};
+
 // Bruto, Netto and the sort key SortStr of the rider: in nine steps.
 // aNet = net count, aUitsl = counting results to consider (0 = all), net = NetBruto,
-// NetNetto or NetDag. Marks discarded results when DisplayInfo bit 4 is set.
-void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net);
+// NetNetto or NetDag. Marks discarded results when DisplayInfo bit 4 is set. With opbouw
+// also says how the key was built.
+void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net,
+                 TSleutelOpbouw* opbouw = nullptr);
 
 // Appends one value to the rider's SortStr: "++" for 507 and -5, three digits above
 // minvalue up to 500, ".." dnf, "**" dns, "--" x, "##" none, "//" for the rest.

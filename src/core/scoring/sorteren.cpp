@@ -28,23 +28,13 @@ int AlsGetal(std::string_view s) {
 // Sorteren step 3: Un limited, Tellend filled, the BM treatment that changes results.
 void BereidBerekeningVoor(TKlasse& k, const TRekenContext& ctx) {
   TTabel& sg = k.SG;
-  ctx.Tellend.fill(1);
-  ctx.Tellend[0] = 0;
+  VulTellend(k, ctx.Tellend);
   if (BMKeuze(ctx.EindOptie) == BMMetAangepastePlaatsen) {
     for (int r = 1; r < sg.RowCount(); ++r)
       if (TRijder* rd = sg.Rijder(r)) rd->SaveUitslagen();
     for (int r = 1; r < sg.RowCount(); ++r)
       if (TRijder* rd = sg.Rijder(r); rd && rd->BM())
         BMPlaatsenAanpassen(sg, r, ctx.club, ctx.EindOptie);
-  }
-  for (int c = 0; c < sg.ColCount(); ++c) {
-    const TColData* cd = sg.Kolom(c);
-    if (!cd || cd->mode != VeldUitslag || !cd->info || !(cd->info->Optie & ReeksNietTellend))
-      continue;
-    // A damaged series may run backwards or beyond 99: only 1..99 is touched.
-    const long long van = std::max<long long>(cd->info->Uitsl[0], 1);
-    const long long tot = std::min<long long>(cd->info->Uitsl[1], MaxUitslagen);
-    for (long long u = van; u <= tot; ++u) ctx.Tellend[static_cast<std::size_t>(u)] = 0;
   }
 }
 
@@ -63,6 +53,20 @@ void PlaatsSleutel(TRijder& r, const TRekenContext& ctx, int un, bool oplopend) 
 }
 
 }  // namespace
+
+void VulTellend(const TKlasse& k, TTellend& tellend) {
+  tellend.fill(1);
+  tellend[0] = 0;
+  for (int c = 0; c < k.SG.ColCount(); ++c) {
+    const TColData* cd = k.SG.Kolom(c);
+    if (!cd || cd->mode != VeldUitslag || !cd->info || !(cd->info->Optie & ReeksNietTellend))
+      continue;
+    // A damaged series may run backwards or beyond 99: only 1..99 is touched.
+    const long long van = std::max<long long>(cd->info->Uitsl[0], 1);
+    const long long tot = std::min<long long>(cd->info->Uitsl[1], MaxUitslagen);
+    for (long long u = van; u <= tot; ++u) tellend[static_cast<std::size_t>(u)] = 0;
+  }
+}
 
 std::string UitslagSleutel(const TRijder& r, const TClubInfo& club, int un, int max) {
   std::string key = VulNullen(r.VeldStr(VeldUitslag, un, club, '.'), 3);

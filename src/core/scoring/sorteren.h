@@ -30,6 +30,10 @@ void SetSortString(TRijder& r, const TRekenContext& ctx, int nr, int un, int max
 // ("501" for 0, 901..905 or -8..-4 for the special values); empty when there is none.
 std::string UitslagSleutel(const TRijder& r, const TClubInfo& club, int un, int max);
 
+// The counting-results table of the class: every result counts but those of a series
+// marked not counting.
+void VulTellend(const TKlasse& k, TTellend& tellend);
+
 // Sorts the class: op 0 ascending, other descending, -1 chooses (descending for
 // mode >= 3 with AlgOptie bit 6). Modes above 6 fill ctx.Tellend first. With computed
 // columns (BN > 0) also writes the positions and, for modes 7, 8 and 10, adds the tie
