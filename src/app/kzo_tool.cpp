@@ -9,6 +9,7 @@
 //   kzo-tool results COMPETITION.kzo --class K --get N
 //   kzo-tool results COMPETITION.kzo --class K [--dry-run] --from csv|orbits|rmonitor FILE
 //                    [OUT.kzo]
+//   kzo-tool riders COMPETITION.kzo --class K [--force] FILE [OUT.kzo]
 //
 // Exit status: 0 done, 1 the competition or the order cannot be read, 2 wrong usage, 3 the output
 // cannot be written, 4 the quick results entry refused the order, 5 the competition to be
@@ -75,6 +76,8 @@ constexpr const char* kGebruik =
     "                   [--dry-run] VOLGORDE [UIT.kzo]   finishvolgorde invoeren\n"
     "  kzo-tool results COMPETITIE.kzo --class K [opties] --from csv|orbits|rmonitor BESTAND\n"
     "                   [UIT.kzo]                        uitslag van een tijdwaarneming\n"
+    "  kzo-tool riders COMPETITIE.kzo --class K [--force] BESTAND [UIT.kzo]\n"
+    "                                                    rijders uit een rekenblad toevoegen\n"
     "  kzo-tool results COMPETITIE.kzo --class K --get N finishvolgorde van uitslag N\n"
     "  kzo-tool --help | --version\n";
 
@@ -143,14 +146,22 @@ constexpr const char* kHulp =
     "bestand niet kan bewaren. Na het bewaren (en bij --dry-run) staat de samenvatting op\n"
     "standaarduitvoer: \"Klasse MX2, uitslag 5: 18 rijders, nieuw 199, ontbreekt 52\".\n"
     "\n"
+    "riders voegt de rijders van een CSV/TXT-bestand met kopregel toe aan klasse K, als nieuwe\n"
+    "rijders, en bewaart zoals results. De kolommen gaan op hun kop: naam \"naam\" of \"name\"\n"
+    "(of \"voornaam\" en \"achternaam\"), startnummer als bij results, de vrije velden met\n"
+    "de namen die de competitie ze geeft, en \"klasse\" of \"class\": een rij met een klasse\n"
+    "gaat naar de klasse van die naam. Een dubbel startnummer (in het bestand of in de\n"
+    "klasse) of een onbekende klasse: niets toegevoegd, de rijders op standaardfout,\n"
+    "afloopstatus 4.\n"
+    "\n"
     "results en resave schrijven niet in een competitie die in Kzobaan geopend is of die een\n"
     "andere kzo-tool op dat moment bewaart; ze wachten een paar seconden en stoppen dan met\n"
     "afloopstatus 5 zonder iets te schrijven:\n"
     "  --force                    toch schrijven (Kzobaan merkt het op voordat het bewaart)\n"
     "\n"
     "Afloopstatus: 0 klaar, 1 competitie of volgorde niet te lezen, 2 verkeerd gebruik,\n"
-    "3 uitvoer niet te schrijven, 4 volgorde geweigerd, 5 competitie in gebruik (geopend in\n"
-    "Kzobaan of door een andere kzo-tool); de melding gaat naar standaardfout.\n";
+    "3 uitvoer niet te schrijven, 4 volgorde of rijders geweigerd, 5 competitie in gebruik\n"
+    "(geopend in Kzobaan of door een andere kzo-tool); de melding gaat naar standaardfout.\n";
 
 void Meld(const std::string& tekst) { std::fprintf(stderr, "kzo-tool: %s\n", tekst.c_str()); }
 
@@ -776,6 +787,31 @@ int Results(const std::vector<std::string>& args) {
   return StandaardUitvoerKlaar(NaarStandaardUitvoer(run.Samenvatting + "\n"));
 }
 
+// What the commands in files of their own use of this one.
+TImportDiensten ImportDiensten() {
+  TImportDiensten d;
+  d.Laad = Laad;
+  d.Slot = [](const std::string& naam, bool forceer, int& status) -> std::shared_ptr<void> {
+    return NeemSlot(naam, forceer, status);
+  };
+  d.LeesInvoer = LeesVolgorde;
+  d.Bewaar = [](TCompetitie& comp, const std::string& naam) {
+    VerwijderEindstanden(comp);
+    TQtBestandsOpslag opslag;
+    TGeheugenInstellingen instellingen;  // the program's own settings stay untouched
+    TSysteemKlok klok;
+    const Tletter letter = comp.Club.Lettertype;
+    if (TFout f = BestandBewaren(comp, naam, letter, klok, opslag, instellingen)) {
+      Meld(naam + ": " + *f);
+      return static_cast<int>(NietGeschreven);
+    }
+    return static_cast<int>(Klaar);
+  };
+  d.Gebruiksfout = Gebruiksfout;
+  d.Meld = Meld;
+  return d;
+}
+
 int Info(const std::vector<std::string>& args) {
   if (args.size() != 1) return Gebruiksfout("info verwacht IN.kzo");
   TCompetitie comp;
@@ -816,6 +852,7 @@ int Hoofd(int argc, char** argv) {
   if (opdracht == "resave") return Resave(args);
   if (opdracht == "info") return Info(args);
   if (opdracht == "results") return Results(args);
+  if (opdracht == "riders") return Riders(args, ImportDiensten());
   return Gebruiksfout("onbekende opdracht " + opdracht);
 }
 

@@ -3,6 +3,9 @@
 // kzo-tool results: the order checked and summarised before it is entered, and orders read
 // from timing files (--from).
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +32,21 @@ struct TResultsRun {
 // here). On a refusal nothing changed.
 TResultsRun ControleerEnVoerIn(TCompetitie& comp, TKlasse& k, std::vector<std::string> regels,
                                const TSnelKeuze& keuze, bool proef);
+
+// What a command of the tool needs of kzo_tool.cpp: reading, the lock, the safe save and
+// the messages, so that every command does them the same way.
+struct TImportDiensten {
+  std::function<bool(const std::string&, TCompetitie&)> Laad;
+  // The lock of the competition to write; none, with the status, when someone holds it.
+  std::function<std::shared_ptr<void>(const std::string& naam, bool forceer, int& status)> Slot;
+  // A regular file's bytes or, for "-", standard input's; the reason when they cannot be read.
+  std::function<std::optional<std::string>(const std::string&, std::string&)> LeesInvoer;
+  std::function<int(TCompetitie&, const std::string&)> Bewaar;  // 0 or the exit status
+  std::function<int(const std::string&)> Gebruiksfout;
+  std::function<void(const std::string&)> Meld;
+};
+
+// kzo-tool riders COMPETITIE.kzo --class K [--force] BESTAND [UIT.kzo]
+int Riders(const std::vector<std::string>& args, const TImportDiensten& d);
 
 }  // namespace kzo

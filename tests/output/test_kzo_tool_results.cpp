@@ -539,5 +539,34 @@ TEST_F(KzoToolResultsTest, OrdersFromTimingFiles) {
   EXPECT_EQ(Nr(k, "3")->Uitslag(3), UitGeen);
 }
 
+// The club's rider list: added as new riders, routed by a class column; a duplicate start
+// number refuses the whole file with the riders named and writes nothing.
+TEST_F(KzoToolResultsTest, RidersFromASpreadsheet) {
+  const std::string origineel = Lees(bestand);
+  Schrijf(map / "dubbel.csv", "Naam;Nr\r\nJansen;52\r\nBakker;12\r\n");
+  EXPECT_EQ(Tool("riders " + P(bestand) + " --class 1 " + P("dubbel.csv")), 4);
+  EXPECT_NE(Fout().find("dubbel.csv: Er komen dubbele startnummers voor!\n"
+                        "kzo-tool: MX1 12: Rijder 12 (in de klasse), Bakker\n"),
+            std::string::npos)
+      << Fout();
+  EXPECT_EQ(Lees(bestand), origineel);
+  EXPECT_FALSE(fs::exists(map / "club.BAK"));
+  EXPECT_EQ(Tool("riders " + P(bestand) + " " + P("dubbel.csv")), 2);
+  EXPECT_EQ(Tool("riders " + P(bestand) + " --class 3 " + P("dubbel.csv")), 2);
+
+  Schrijf(map / "rijders.csv",
+          "Voornaam;Achternaam;Startnummer;Klasse\r\nJan;Jansen;52;\r\nKees;Smit;12;Jeugd\r\n");
+  ASSERT_EQ(Tool("riders " + P(bestand) + " --class 2 " + P("rijders.csv")), 4);  // 12 in Jeugd
+  Schrijf(map / "rijders.csv",
+          "Voornaam;Achternaam;Startnummer;Klasse\r\nJan;Jansen;52;\r\nKees;Smit;13;MX1\r\n");
+  ASSERT_EQ(Tool("riders " + P(bestand) + " --class 2 " + P("rijders.csv")), 0) << Fout();
+  EXPECT_EQ(Uit(), "2 rijders toegevoegd\n");
+  const TCompetitie comp = LaadBestand(bestand);
+  ASSERT_TRUE(Nr(*comp.Tabs[1], "52"));
+  EXPECT_EQ(Nr(*comp.Tabs[1], "52")->Rijder.Naam.Get(), "Jan Jansen");
+  EXPECT_EQ(Nr(*comp.Tabs[0], "13")->Rijder.Naam.Get(), "Kees Smit");
+  EXPECT_EQ(comp.Tabs[0]->SG.RowCount(), 7);
+}
+
 }  // namespace
 }  // namespace kzo
