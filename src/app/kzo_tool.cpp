@@ -4,6 +4,7 @@
 //   kzo-tool print COMPETITION.kzo OUT.pdf [--classes …] [--standing …] [--bm …]
 //   kzo-tool resave [--force] IN.kzo OUT.kzo
 //   kzo-tool info IN.kzo
+//   kzo-tool publish COMPETITION.kzo FOLDER [--standing …] [--bm …] [--classes …]
 //   kzo-tool results COMPETITION.kzo --class K [--replace N] [--ignore-unknown] [--force] ORDER
 //                    [OUT.kzo]
 //   kzo-tool results COMPETITION.kzo --class K --get N
@@ -48,7 +49,9 @@
 #include "core/scoring/uitslagen/sneluit.h"
 #include "core/scoring/uitslagen/volgorde.h"
 #include "kzo_tool_import.h"
+#include "kzo_tool_publiceer.h"
 #include "output/print/afdrukrun.h"
+#include "output/publiceer/publiceer.h"
 #include "output/tekstuitvoer.h"
 #include "platform/bestandsslot.h"
 #include "platform/qtbestandsopslag.h"
@@ -72,6 +75,8 @@ constexpr const char* kGebruik =
     "                                                    de lijsten als PDF, zoals geprint\n"
     "  kzo-tool resave [--force] IN.kzo UIT.kzo          opnieuw bewaren in het huidige formaat\n"
     "  kzo-tool info IN.kzo                              versie, club en klassen\n"
+    "  kzo-tool publish COMPETITIE.kzo MAP [--standing …] [--bm …] [--classes …]\n"
+    "                                                    de stand als website in MAP\n"
     "  kzo-tool results COMPETITIE.kzo --class K [--replace N] [--ignore-unknown] [--force]\n"
     "                   [--dry-run] VOLGORDE [UIT.kzo]   finishvolgorde invoeren\n"
     "  kzo-tool results COMPETITIE.kzo --class K [opties] --from csv|orbits|rmonitor BESTAND\n"
@@ -106,6 +111,9 @@ constexpr const char* kHulp =
     "  --separator tab|semicolon|newline|char:TEKST   velden scheiden (alleen tekst,\n"
     "                             standaard tab)\n"
     "\n"
+    "  --explain                  bij --standing: waarom rijders met gelijke punten in deze\n"
+    "                             volgorde staan, een regel per paar naar standaardfout\n"
+    "\n"
     "Met --standing gaat elke onopgeloste gelijke stand als regel naar standaardfout.\n"
     "\n"
     "print legt de gekozen klassen op A4 op met de printinstellingen uit het bestand (zoals\n"
@@ -115,6 +123,13 @@ constexpr const char* kHulp =
     "\n"
     "export en print vervangen UITVOER pas als het nieuwe bestand helemaal geschreven is;\n"
     "lukt dat niet, dan blijft het vorige bestand zoals het was.\n"
+    "\n"
+    "publish berekent de eindstand van de gekozen klassen (--standing, standaard net+gross;\n"
+    "--bm en --classes als bij export) en schrijft een website in MAP: index.html,\n"
+    "stijl.css, competitie.json en per klasse een map met index.html (de stand),\n"
+    "standings.json, dag-N.html per racedag en rijder-ID.html per rijder. Dezelfde\n"
+    "competitie geeft dezelfde bestanden; een bestand dat niet veranderd is, blijft staan.\n"
+    "De JSON-velden staan in de hulp en de README (\"versie\" telt op bij een wijziging).\n"
     "\n"
     "results doet wat \"Snel uitslagen toevoegen\" met \"&Ok\" doet in klasse K (tabnummer)\n"
     "en bewaart dan zoals \"Bewaren\" (met .BAK), in COMPETITIE.kzo of in UIT.kzo:\n"
@@ -181,6 +196,7 @@ struct TExportOpdracht {
   std::uint16_t bUit = 0, bAan = 0;  // word B bits switched off and on
   bool geenTotalen = false;
   bool geselecteerd = false;
+  bool uitleg = false;  // --explain
   std::optional<std::string> leeg, samen, scheiding;
 };
 
@@ -239,6 +255,8 @@ std::string LeesExportArgumenten(const std::vector<std::string>& args, TExportOp
       op.geenTotalen = true;
     } else if (a == "--selected") {
       op.geselecteerd = true;
+    } else if (a == "--explain") {
+      op.uitleg = true;
     } else if (a == "--classes") {
       if (!neem()) return "--classes verwacht all, current of een lijst";
       op.klassen = w;
@@ -437,6 +455,10 @@ int Export(const std::vector<std::string>& args) {
     return Gebruiksfout("--classes: geen klasse " + op.klassen);
   if (op.uitvoer != "-" && !DoelGoed(op.uitvoer)) return NietGeschreven;
   if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
+  if (op.uitleg)
+    for (const std::string& r :
+         GelijkUitlegRegels(comp, op.eindOptie.value_or(0) | (op.bm << 4), decimaal))
+      std::fprintf(stderr, "%s\n", r.c_str());
   // The total choices follow the columns the standings just made, as in the dialog.
   const TTekstUitOpties o = Opties(op, comp);
   return Schrijf(op.uitvoer, comp, o, decimaal);
@@ -852,6 +874,8 @@ int Hoofd(int argc, char** argv) {
   if (opdracht == "resave") return Resave(args);
   if (opdracht == "info") return Info(args);
   if (opdracht == "results") return Results(args);
+  if (opdracht == "publish")
+    return PubliceerOpdracht(args, {Laad, Meld, Gebruiksfout, TabLijst, StandKeuze, Decimaal()});
   if (opdracht == "riders") return Riders(args, ImportDiensten());
   return Gebruiksfout("onbekende opdracht " + opdracht);
 }

@@ -1,0 +1,110 @@
+#include "kzo_tool_publiceer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <span>
+
+#include "core/file/gewoonbestand.h"
+#include "core/scoring/meldlijst.h"
+#include "output/publiceer/publiceer.h"
+#include "platform/qtbestandsopslag.h"
+
+namespace kzo {
+
+namespace {
+
+struct TPubliceerOpdracht {
+  std::string invoer, map;
+  std::string klassen = "all";
+  int stand = EindBrutoNetto | EindNetto | EindBruto;
+  int bm = 1;
+};
+
+std::string LeesArgumenten(const std::vector<std::string>& args, TPubliceerOpdracht& op,
+                           const TToolDiensten& d) {
+  std::vector<std::string> vrij;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool heeftWaarde = i + 1 < args.size();
+    const std::string w = heeftWaarde ? args[i + 1] : std::string();
+    if (a == "--classes") {
+      if (!heeftWaarde) return "--classes verwacht all, current of een lijst";
+      op.klassen = w;
+      ++i;
+    } else if (a == "--standing") {
+      const std::optional<int> k = heeftWaarde ? d.StandKeuze(w) : std::nullopt;
+      if (!k || *k < 0) return "--standing verwacht net, gross, net+gross, day of average";
+      op.stand = *k;
+      ++i;
+    } else if (a == "--bm") {
+      if (w.size() != 1 || w[0] < '0' || w[0] > '3') return "--bm verwacht 0, 1, 2 of 3";
+      op.bm = w[0] - '0';
+      ++i;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return "onbekende optie " + a;
+    } else {
+      vrij.push_back(a);
+    }
+  }
+  if (vrij.size() != 2) return "publish verwacht COMPETITIE en MAP";
+  op.invoer = vrij[0];
+  op.map = vrij[1];
+  return {};
+}
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// A file whose bytes are already there is left alone: its date stays, so an upload that
+// compares dates copies only what changed.
+bool Gelijk(const QString& pad, const std::string& inhoud) {
+  QFile f(pad);
+  if (!f.open(QIODevice::ReadOnly) || f.size() != static_cast<qint64>(inhoud.size())) return false;
+  return f.readAll() == QByteArray::fromStdString(inhoud);
+}
+
+}  // namespace
+
+int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten& d) {
+  TPubliceerOpdracht op;
+  if (std::string fout = LeesArgumenten(args, op, d); !fout.empty()) return d.Gebruiksfout(fout);
+  TCompetitie comp;
+  if (!d.Laad(op.invoer, comp)) return 1;
+  TPubliceerKeuze keuze;
+  keuze.EindOptie = op.stand | ((op.bm << 4) & EindBMVeld);
+  if (op.klassen == "current") {
+    keuze.Klassen = {0};
+  } else if (op.klassen != "all") {
+    const auto tabs = d.TabLijst(op.klassen, comp);
+    if (!tabs) return d.Gebruiksfout("--classes: geen klasse " + op.klassen);
+    keuze.Klassen = *tabs;
+  }
+  const QString map = QDir::cleanPath(Q(op.map));
+  if (QFileInfo(map).exists() && !QFileInfo(map).isDir()) {
+    d.Meld(op.map + ": kan niet schrijven: geen map");
+    return 3;
+  }
+  TMeldLijst lijst;
+  const std::vector<TSiteBestand> site = Publiceer(comp, keuze, d.Decimaal, &lijst);
+  for (const auto& r : lijst.Regels()) std::fprintf(stderr, "%s\n", r.Tekst.c_str());
+
+  TQtBestandsOpslag opslag;
+  for (const TSiteBestand& b : site) {
+    const QString pad = map + QLatin1Char('/') + Q(b.Naam);
+    if (!QDir().mkpath(QFileInfo(pad).absolutePath())) {
+      d.Meld(QFileInfo(pad).absolutePath().toStdString() + ": kan de map niet maken");
+      return 3;
+    }
+    if (Gelijk(pad, b.Inhoud)) continue;
+    const std::string naam = pad.toStdString();
+    if (TFout f = SchrijfUitvoerBestand(
+            opslag, naam,
+            std::span(reinterpret_cast<const std::uint8_t*>(b.Inhoud.data()), b.Inhoud.size()))) {
+      d.Meld(*f);
+      return 3;
+    }
+  }
+  return 0;
+}
+
+}  // namespace kzo

@@ -1,0 +1,29 @@
+#pragma once
+
+// kzo-tool publish: the season as a static website in a folder.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/competitie.h"
+
+namespace kzo {
+
+// What the tool's other commands share with publish.
+struct TToolDiensten {
+  std::function<bool(const std::string&, TCompetitie&)> Laad;  // reports itself
+  std::function<void(const std::string&)> Meld;
+  std::function<int(const std::string&)> Gebruiksfout;  // returns the usage status
+  std::function<std::optional<std::vector<int>>(const std::string&, const TCompetitie&)> TabLijst;
+  std::function<std::optional<int>(std::string_view)> StandKeuze;  // -1 for none
+  char Decimaal = ',';
+};
+
+// kzo-tool publish COMPETITIE.kzo MAP [--standing …] [--bm …] [--classes …]; the exit
+// status as the tool's other commands: 0, 1 not read, 2 wrong usage, 3 not written.
+int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten& d);
+
+}  // namespace kzo
