@@ -34,41 +34,52 @@ std::size_t GeschatteGrootte(const TCompetitie& comp) {
 
 }  // namespace
 
-std::vector<std::uint8_t> BestandBytes(TCompetitie& comp, const Tletter& lettertype,
-                                       const TKlok& klok) {
-  TClubInfo& club = comp.Club;
+std::vector<std::uint8_t> GestempeldeBytes(const TCompetitie& comp, const TBestandStempel& stempel,
+                                           TClubInfo* kop) {
+  TClubInfo club = comp.Club;
   club.versie = BestandVersie(comp);
-  club.UpDate = DatumNu(klok);
-  club.aantalklasse = static_cast<std::int32_t>(comp.Tabs.size());
-  club.Lettertype = lettertype;
+  club.UpDate = stempel.datum;
+  club.Lettertype = stempel.lettertype;
+  club.aantalklasse = 0;
+  for (const auto& k : comp.Tabs)
+    if (k) ++club.aantalklasse;
 
   TByteSchrijver s;
   s.Reserveer(GeschatteGrootte(comp));
   s.SchrijfRecord(club);
   s.SchrijfNullen(kGereserveerd);
   s.SchrijfRecord(comp.Instellingen);
-  std::int32_t geschreven = 0;
-  for (auto& k : comp.Tabs) {
-    if (!k) continue;
-    k->SaveKlasse(s);
-    ++geschreven;
-  }
-  bool herschrijf = false;
-  if (comp.MynData.HeeftTekst()) {
-    if (s.Positie() != club.MynDpos) {
-      club.MynDpos = static_cast<std::uint32_t>(s.Positie());
-      herschrijf = true;
-    }
-    comp.MynData.SaveData(s);
-  }
+  for (const auto& k : comp.Tabs)
+    if (k) k->SchrijfKlasse(s);
   // An empty store leaves MynDpos as it was: files keep the offset they had.
-  if (geschreven != club.aantalklasse || herschrijf) {
-    club.aantalklasse = geschreven;
+  if (comp.MynData.HeeftTekst()) {
+    club.MynDpos = static_cast<std::uint32_t>(s.Positie());
+    comp.MynData.SaveData(s);
     s.Zoek(0);
     s.SchrijfRecord(club);
     s.ZoekEinde();
   }
+  if (kop) *kop = club;
   return s.Neem();
+}
+
+namespace {
+
+// A save takes the written header and the class records' counts into the competition.
+void NeemOver(TCompetitie& comp, const TClubInfo& kop) {
+  comp.Club = kop;
+  for (auto& k : comp.Tabs)
+    if (k) k->WerkInfoBij();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> BestandBytes(TCompetitie& comp, const Tletter& lettertype,
+                                       const TKlok& klok) {
+  TClubInfo kop;
+  auto bytes = GestempeldeBytes(comp, {lettertype, DatumNu(klok)}, &kop);
+  NeemOver(comp, kop);
+  return bytes;
 }
 
 namespace {
@@ -226,22 +237,20 @@ TFout SchrijfVeilig(IBestandsOpslag& opslag, const std::string& naam,
 TFout BestandBewaren(TCompetitie& comp, const std::string& naam, const Tletter& lettertype,
                      const TKlok& klok, IBestandsOpslag& opslag, IInstellingenOpslag& instellingen,
                      TBestandsIdentiteit* identiteit) {
-  const TClubInfo voor = comp.Club;
+  TClubInfo kop;
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = BestandBytes(comp, lettertype, klok);
+    bytes = GestempeldeBytes(comp, {lettertype, DatumNu(klok)}, &kop);
   } catch (const std::exception& e) {
-    comp.Club = voor;
     return std::string("Kan het bestand niet bewaren: ") + e.what();
   }
   // A link stays a link: the temporary file, the backup and the rename work on the file it
   // points to. Replacing the link itself would leave that file with the old season.
   const std::string doel = opslag.EchteNaam(naam);
-  if (TFout f = SchrijfVeilig(opslag, doel, bytes)) {
-    comp.Club = voor;  // the header stays as the file on disk still has it
-    return f;
-  }
+  // A failure leaves the header as the file on disk still has it.
+  if (TFout f = SchrijfVeilig(opslag, doel, bytes)) return f;
   // The new file is in place from here on; the competition is what it holds.
+  NeemOver(comp, kop);
   comp.Bestandsnaam = naam;
   if (identiteit) *identiteit = Identiteit(opslag, doel, bytes);
   if (TFout f = opslag.SynchroniseerMap(doel)) return f;

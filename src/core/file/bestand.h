@@ -36,8 +36,21 @@ struct TLaadUitslag {
 // RekMethode below 2, else 3; 4 with an own tie-break sequence; 5 with keyed text.
 std::int32_t BestandVersie(const TCompetitie& comp);
 
-// The competition as file bytes. Sets versie, UpDate, aantalklasse, Lettertype (the font of
-// the active class grid, given by the caller) and MynDpos in the header, as stored.
+// What a save writes into the header that the competition does not say itself: the day it
+// was written and the font of the active class grid.
+struct TBestandStempel {
+  Tletter lettertype{};
+  std::int32_t datum = 0;
+};
+
+// The competition as file bytes; the competition stays as it is. The header written has
+// versie, aantalklasse and MynDpos as the competition gives them and UpDate and Lettertype
+// from the stamp; kop (when given) receives that header.
+std::vector<std::uint8_t> GestempeldeBytes(const TCompetitie& comp, const TBestandStempel& stempel,
+                                           TClubInfo* kop = nullptr);
+
+// GestempeldeBytes stamped now, taken into the competition as a save does: the header as
+// written, and the class records' counts as written.
 std::vector<std::uint8_t> BestandBytes(TCompetitie& comp, const Tletter& lettertype,
                                        const TKlok& klok);
 

@@ -5,23 +5,12 @@
 #include <utility>
 
 #include "core/file/bestand.h"
-#include "core/records/datum.h"
 
 namespace kzo {
 
-std::vector<std::uint8_t> Momentopname(TCompetitie& comp) {
-  // The writer stamps the header; a fixed clock and the header put back keep a snapshot
-  // free of the time it was taken and leave the live header as it was.
-  static const TVasteKlok kKlok(TDatumTijd{});
-  const TClubInfo club = comp.Club;
-  try {
-    auto bytes = BestandBytes(comp, club.Lettertype, kKlok);
-    comp.Club = club;
-    return bytes;
-  } catch (...) {
-    comp.Club = club;
-    throw;
-  }
+std::vector<std::uint8_t> Momentopname(const TCompetitie& comp) {
+  // No date: a snapshot is free of the time it was taken.
+  return GestempeldeBytes(comp, {comp.Club.Lettertype, 0});
 }
 
 TOngedaan::TOngedaan(std::size_t maxStappen, std::size_t minStappen, std::size_t budget)
@@ -29,40 +18,83 @@ TOngedaan::TOngedaan(std::size_t maxStappen, std::size_t minStappen, std::size_t
       minStappen_(std::min(minStappen, maxStappen_)),
       budget_(budget) {}
 
-void TOngedaan::Begin(TCompetitie& comp, TCelPositie pos) {
+void TOngedaan::Begin(const TCompetitie& comp, TCelPositie pos) {
   huidig_ = Momentopname(comp);
   club_ = comp.Club;
   gewijzigd_ = comp.Gewijzigd();
   pos_ = pos;
+  naam_.clear();
+  samen_ = 0;
   terug_.clear();
   vooruit_.clear();
   geheugen_ = 0;
+  bewaard_ = comp.IsGewijzigd() ? std::nullopt : std::optional<std::size_t>(0);
   begonnen_ = true;
 }
 
-bool TOngedaan::Noteer(TCompetitie& comp, TCelPositie pos) {
+bool TOngedaan::Noteer(const TCompetitie& comp, TCelPositie pos, std::string naam,
+                       std::uint64_t samen) {
   if (!begonnen_) {
     Begin(comp, pos);
     return false;
   }
   auto nieuw = Momentopname(comp);
-  TVerschil terug = Verschil(nieuw, huidig_);
-  if (nieuw.size() == huidig_.size() && terug.begin == nieuw.size()) {
+  if (nieuw == huidig_) {
     // Same data: the flag and header as they are now belong to this state.
     club_ = comp.Club;
     gewijzigd_ = comp.Gewijzigd();
     return false;
   }
-  terug_.push_back(TStap{std::move(terug), club_, gewijzigd_, pos_});
-  geheugen_ += terug_.back().verschil.midden.size();
-  for (const TStap& s : vooruit_) geheugen_ -= s.verschil.midden.size();
-  vooruit_.clear();
+  if (samen != 0 && samen == samen_ && !terug_.empty() && vooruit_.empty() && !OpBewaard()) {
+    // Part of the step before: that step now goes from its older state to this one.
+    TStap& vorige = terug_.back();
+    geheugen_ -= vorige.verschil.midden.size();
+    vorige.verschil = Verschil(nieuw, Pas(huidig_, vorige.verschil));
+    geheugen_ += vorige.verschil.midden.size();
+  } else {
+    terug_.push_back(TStap{Verschil(nieuw, huidig_), club_, gewijzigd_, pos_, naam_, samen_});
+    geheugen_ += terug_.back().verschil.midden.size();
+    for (const TStap& s : vooruit_) geheugen_ -= s.verschil.midden.size();
+    vooruit_.clear();
+    // The saved state was one of the redo steps: no state is the file any more.
+    if (bewaard_ && *bewaard_ >= terug_.size()) bewaard_.reset();
+    naam_ = std::move(naam);
+    samen_ = samen;
+    pos_ = pos;
+  }
   huidig_ = std::move(nieuw);
   club_ = comp.Club;
   gewijzigd_ = comp.Gewijzigd();
-  pos_ = pos;
   Begrens();
   return true;
+}
+
+void TOngedaan::Bewaard(const TCompetitie& comp) {
+  if (!begonnen_) {
+    Begin(comp, pos_);
+    return;
+  }
+  // Saving wrote the header's font, which the snapshot holds: the neighbours' differences
+  // are taken from the state as saved.
+  if (auto nieuw = Momentopname(comp); nieuw != huidig_) Herbaseer(std::move(nieuw));
+  club_ = comp.Club;
+  gewijzigd_ = comp.Gewijzigd();
+  // Every other state differs from the file now.
+  for (auto* stappen : {&terug_, &vooruit_})
+    for (TStap& s : *stappen)
+      if (s.gewijzigd == 0) s.gewijzigd = GewijzigdData;
+  bewaard_ = terug_.size();
+}
+
+void TOngedaan::Herbaseer(std::vector<std::uint8_t> nieuw) {
+  for (auto* stappen : {&terug_, &vooruit_}) {
+    if (stappen->empty()) continue;
+    TVerschil& v = stappen->back().verschil;
+    geheugen_ -= v.midden.size();
+    v = Verschil(nieuw, Pas(huidig_, v));
+    geheugen_ += v.midden.size();
+  }
+  huidig_ = std::move(nieuw);
 }
 
 std::optional<TCelPositie> TOngedaan::Ongedaan(TCompetitie& comp) {
@@ -119,7 +151,7 @@ std::vector<std::uint8_t> TOngedaan::Pas(const std::vector<std::uint8_t>& van, c
 
 // The current state as a step seen from naar.
 TOngedaan::TStap TOngedaan::Huidige(const std::vector<std::uint8_t>& naar) const {
-  return TStap{Verschil(naar, huidig_), club_, gewijzigd_, pos_};
+  return TStap{Verschil(naar, huidig_), club_, gewijzigd_, pos_, naam_, samen_};
 }
 
 std::optional<TCelPositie> TOngedaan::Stap(TCompetitie& comp, std::vector<TStap>& van,
@@ -140,13 +172,15 @@ std::optional<TCelPositie> TOngedaan::Stap(TCompetitie& comp, std::vector<TStap>
   comp.Bestandsnaam = naam;
   comp.Club = stap.club;
   comp.WisGewijzigd();
-  if (stap.gewijzigd != 0) comp.MarkeerGewijzigd(stap.gewijzigd);
+  if (!OpBewaard()) comp.MarkeerGewijzigd(stap.gewijzigd != 0 ? stap.gewijzigd : GewijzigdData);
   comp.ActieveTab = std::clamp(toon.tab, 0, std::max(0, static_cast<int>(comp.Tabs.size()) - 1));
 
   huidig_ = std::move(bytes);
   club_ = stap.club;
-  gewijzigd_ = stap.gewijzigd;
+  gewijzigd_ = comp.Gewijzigd();
   pos_ = stap.pos;
+  naam_ = std::move(stap.naam);
+  samen_ = stap.samen;
   return toon;
 }
 
@@ -158,6 +192,12 @@ void TOngedaan::Begrens() {
     ++weg;
   }
   terug_.erase(terug_.begin(), terug_.begin() + static_cast<std::ptrdiff_t>(weg));
+  if (bewaard_) {
+    if (*bewaard_ < weg)
+      bewaard_.reset();
+    else
+      *bewaard_ -= weg;
+  }
 }
 
 }  // namespace kzo

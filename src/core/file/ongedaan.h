@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/model/competitie.h"
@@ -16,15 +17,16 @@ struct TCelPositie {
   bool operator==(const TCelPositie&) const = default;
 };
 
-// The competition as file bytes, without touching its header: the same competition gives
-// the same bytes whatever the clock says.
-std::vector<std::uint8_t> Momentopname(TCompetitie& comp);
+// The competition as file bytes: the same competition gives the same bytes whatever the
+// clock says.
+std::vector<std::uint8_t> Momentopname(const TCompetitie& comp);
 
 // Undo and redo by snapshots of the competition. Only the current state is kept in full;
 // every other step is the difference to its neighbour (the bytes between the common start
 // and the common end), so an edit of one cell costs a few hundred bytes, not the file.
 // Memory stays bounded: at most maxStappen steps, and beyond minStappen the oldest go as
-// soon as the differences together pass budget.
+// soon as the differences together pass budget. Saving keeps the history and only moves
+// the saved mark: the state at the mark is the file on disk, so it is not modified.
 class TOngedaan {
  public:
   static constexpr std::size_t kMinStappen = 50;
@@ -34,12 +36,19 @@ class TOngedaan {
   explicit TOngedaan(std::size_t maxStappen = kMaxStappen, std::size_t minStappen = kMinStappen,
                      std::size_t budget = kBudget);
 
-  // A new starting point (opened, new, saved): nothing to undo or redo.
-  void Begin(TCompetitie& comp, TCelPositie pos);
+  // A new starting point (opened, new, closed): nothing to undo or redo. An unmodified
+  // competition is the file on disk.
+  void Begin(const TCompetitie& comp, TCelPositie pos);
   bool Begonnen() const { return begonnen_; }
-  // After a possible change: a step when the competition differs from the current state;
-  // the redo steps are gone then. The first call without Begin starts instead.
-  bool Noteer(TCompetitie& comp, TCelPositie pos);
+  // After a possible change: a step named naam when the competition differs from the
+  // current state; the redo steps are gone then. A change with the same nonzero samen as
+  // the step before it joins that step (one visit of a window is one step), unless that
+  // step is the saved state. The first call without Begin starts instead.
+  bool Noteer(const TCompetitie& comp, TCelPositie pos, std::string naam = {},
+              std::uint64_t samen = 0);
+  // The competition as it is now was written to its file: the saved mark moves here.
+  void Bewaard(const TCompetitie& comp);
+  bool OpBewaard() const { return bewaard_ == terug_.size(); }
 
   bool KanOngedaan() const { return !terug_.empty(); }
   bool KanOpnieuw() const { return !vooruit_.empty(); }
@@ -48,10 +57,15 @@ class TOngedaan {
   // The bytes of the differences held, without the current state.
   std::size_t Geheugen() const { return geheugen_; }
   const std::vector<std::uint8_t>& Huidig() const { return huidig_; }
+  // The names of the step undo and redo would take.
+  const std::string& OngedaanNaam() const { return naam_; }
+  std::string OpnieuwNaam() const {
+    return vooruit_.empty() ? std::string() : vooruit_.back().naam;
+  }
 
-  // Puts the competition back one step (its header, modified flag and file name
-  // included) and gives the place of the change undone or redone; nothing when there
-  // is no step.
+  // Puts the competition back one step (its header and modified flag included, the file
+  // name kept) and gives the place of the change undone or redone; nothing when there is
+  // no step. At the saved mark the competition is not modified; elsewhere it is.
   std::optional<TCelPositie> Ongedaan(TCompetitie& comp);
   std::optional<TCelPositie> Opnieuw(TCompetitie& comp);
 
@@ -65,6 +79,8 @@ class TOngedaan {
     TClubInfo club;
     std::uint8_t gewijzigd = 0;
     TCelPositie pos;
+    std::string naam;  // of the change that made this state
+    std::uint64_t samen = 0;
   };
 
   static TVerschil Verschil(const std::vector<std::uint8_t>& van,
@@ -74,6 +90,7 @@ class TOngedaan {
   std::optional<TCelPositie> Stap(TCompetitie& comp, std::vector<TStap>& van,
                                   std::vector<TStap>& naar, bool terug);
   void Begrens();
+  void Herbaseer(std::vector<std::uint8_t> nieuw);
 
   std::size_t maxStappen_, minStappen_, budget_;
   bool begonnen_ = false;
@@ -81,8 +98,12 @@ class TOngedaan {
   TClubInfo club_{};
   std::uint8_t gewijzigd_ = 0;
   TCelPositie pos_;
+  std::string naam_;
+  std::uint64_t samen_ = 0;
   std::vector<TStap> terug_, vooruit_;  // the last entry is the nearest step
   std::size_t geheugen_ = 0;
+  // The number of undo steps at the saved state; none when that state is gone.
+  std::optional<std::size_t> bewaard_;
 };
 
 }  // namespace kzo

@@ -242,28 +242,35 @@ void TKlasse::VerwijderBN() {
   }
 }
 
-void TKlasse::SaveKlasse(TByteSchrijver& s) {
-  SetAantalUitslagen();
-  const std::size_t begin = s.Positie();
-  s.SchrijfRecord(InfoKlasse);
-  int geschreven = 0;
-  for (int r = 1; r <= InfoKlasse.aantalrijders; ++r) {
-    if (const TRijder* rd = SG.Rijder(r)) {
-      s.SchrijfRecord(rd->Rijder);
-      ++geschreven;
-    }
-  }
+TKlasseInfo TKlasse::BestandInfo() const {
+  const TTelling t = Tel(SG);
+  TKlasseInfo info = InfoKlasse;
+  info.aantalrijders = 0;
+  for (int r = 1; r < SG.RowCount(); ++r)
+    if (SG.Rijder(r)) ++info.aantalrijders;
+  info.aantaluitslagen = t.uitslagen;
+  info.aantalUitslInfo = t.infos;
+  return info;
+}
+
+void TKlasse::SchrijfKlasse(TByteSchrijver& s) const {
+  s.SchrijfRecord(BestandInfo());
+  for (int r = 1; r < SG.RowCount(); ++r)
+    if (const TRijder* rd = SG.Rijder(r)) s.SchrijfRecord(rd->Rijder);
   for (int c = 2; c < SG.ColCount(); ++c) {
     const TColData* cd = SG.Kolom(c);
     if (cd && cd->mode == VeldUitslag && cd->info) s.SchrijfRecord(*cd->info);
   }
-  if (geschreven != InfoKlasse.aantalrijders) {
-    InfoKlasse.aantalrijders = geschreven;
-    const std::size_t einde = s.Positie();
-    s.Zoek(begin);
-    s.SchrijfRecord(InfoKlasse);
-    s.Zoek(einde);
-  }
+}
+
+void TKlasse::WerkInfoBij() {
+  SetAantalUitslagen();
+  InfoKlasse.aantalrijders = BestandInfo().aantalrijders;
+}
+
+void TKlasse::SaveKlasse(TByteSchrijver& s) {
+  WerkInfoBij();
+  SchrijfKlasse(s);
 }
 
 namespace {

@@ -109,6 +109,13 @@ class TKlasse {
   void SetAantalUitslagen();
   int Selected() const;
   void VerwijderBN();
+  // The class record as the file holds it: counts from the table, the rider rows only.
+  TKlasseInfo BestandInfo() const;
+  // Writes the class as the file holds it; the class itself stays as it is.
+  void SchrijfKlasse(TByteSchrijver& s) const;
+  // The record's counts as the file holds them (SetAantalUitslagen, rider rows only).
+  void WerkInfoBij();
+  // WerkInfoBij, then SchrijfKlasse.
   void SaveKlasse(TByteSchrijver& s);
   // Throws TLeesFout on bytes that cannot be a class record.
   void LaadKlasse(TByteLezer& s, bool all99, const TClubInfo& club);

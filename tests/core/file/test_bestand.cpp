@@ -39,6 +39,24 @@ TCompetitie KleineCompetitie() {
   return c;
 }
 
+// Writing is const: the bytes carry the stamp, the competition stays as it was; a save takes
+// the written header over.
+TEST(BestandSchrijven, WritingLeavesTheCompetitionAndASaveTakesTheHeader) {
+  TCompetitie c;
+  VulCompetitie(c, true);
+  c.Club.versie = 2;  // as read from an old file
+  const TClubInfo voor = c.Club;
+  const TVasteKlok klok(kMaakMoment);
+  Tletter font = NulRecord<Tletter>();
+  font.Name.Set("Arial");
+  TClubInfo kop{};
+  const Bytes a = GestempeldeBytes(c, {font, DatumNu(klok)}, &kop);
+  EXPECT_EQ(0, std::memcmp(&voor, &c.Club, sizeof voor));
+  EXPECT_EQ(0, std::memcmp(&kop, a.data(), sizeof kop));
+  EXPECT_EQ(a, BestandBytes(c, font, klok));
+  EXPECT_EQ(0, std::memcmp(&kop, &c.Club, sizeof kop));
+}
+
 TEST(BestandSchrijven, HeaderAndRiderRecordByHand) {
   TCompetitie c = KleineCompetitie();
   auto font = NulRecord<Tletter>();

@@ -117,6 +117,63 @@ TEST(Ongedaan, NoStepWithoutChangeAndANewChangeDropsRedo) {
   EXPECT_EQ(o.Geheugen(), 0u);
 }
 
+// Saving moves the saved mark: the state there is the file, every other one is modified.
+// Steps carry their names; a change of the same visit joins its step, but never the saved one.
+TEST(Ongedaan, SavedMarkNamesAndVisits) {
+  TCompetitie c;
+  VulCompetitie(c, false);
+  TOngedaan o;
+  o.Begin(c, {});
+  EXPECT_TRUE(o.OpBewaard());
+  auto zet = [&c](int w) {
+    c.Tabs[0]->Rijder(1)->Uitslag(1) = static_cast<std::int16_t>(w);
+    c.MarkeerGewijzigd();
+  };
+  auto uitslag = [&c] { return c.Tabs[0]->Rijder(1)->Uitslag(1); };
+  zet(5);
+  ASSERT_TRUE(o.Noteer(c, {}, "Een"));
+  zet(6);
+  ASSERT_TRUE(o.Noteer(c, {}, "Twee", 7));
+  zet(8);
+  ASSERT_TRUE(o.Noteer(c, {}, "Twee", 7));
+  EXPECT_EQ(o.AantalOngedaan(), 2u);
+  EXPECT_EQ(o.OngedaanNaam(), "Twee");
+  EXPECT_FALSE(o.OpBewaard());
+
+  c.WisGewijzigd();  // saved here
+  o.Bewaard(c);
+  zet(9);
+  ASSERT_TRUE(o.Noteer(c, {}, "Twee", 7));
+  EXPECT_EQ(o.AantalOngedaan(), 3u);
+
+  ASSERT_TRUE(o.Ongedaan(c));
+  EXPECT_EQ(uitslag(), 8);
+  EXPECT_FALSE(c.IsGewijzigd());
+  EXPECT_EQ(o.OpnieuwNaam(), "Twee");
+  ASSERT_TRUE(o.Ongedaan(c));
+  EXPECT_EQ(uitslag(), 5);
+  EXPECT_TRUE(c.IsGewijzigd());
+  EXPECT_EQ(o.OngedaanNaam(), "Een");
+  ASSERT_TRUE(o.Ongedaan(c));
+  EXPECT_TRUE(c.IsGewijzigd());  // as opened, which is not the file any more
+  EXPECT_EQ(o.OngedaanNaam(), "");
+  ASSERT_TRUE(o.Opnieuw(c));
+  ASSERT_TRUE(o.Opnieuw(c));
+  EXPECT_FALSE(c.IsGewijzigd());
+  ASSERT_TRUE(o.Opnieuw(c));
+  EXPECT_TRUE(c.IsGewijzigd());
+  ASSERT_TRUE(o.Ongedaan(c));
+
+  // A change after undoing past the mark drops it with the redo steps: no state is the file.
+  ASSERT_TRUE(o.Ongedaan(c));
+  ASSERT_TRUE(o.Ongedaan(c));
+  zet(1);
+  ASSERT_TRUE(o.Noteer(c, {}, "Drie"));
+  ASSERT_TRUE(o.Ongedaan(c));
+  EXPECT_TRUE(c.IsGewijzigd());
+  EXPECT_FALSE(o.OpBewaard());
+}
+
 TEST(Ongedaan, HistoryIsBoundedInStepsAndMemory) {
   TCompetitie c;
   VulCompetitie(c, false);
