@@ -252,14 +252,16 @@ std::vector<std::string> ImportRegels(const TImport& imp, std::string_view klass
     // The start number ends at the first separator of the entry's line grammar.
     std::string regel;
     for (char c : Trim(r->Startnr))
-      if (c != ' ' && c != ';' && c != '\t' && c != '/' && c != '-') regel += c;
+      if (static_cast<unsigned char>(c) > ' ' && c != ';' && c != '/' && c != '-') regel += c;
     if (r->Waarde == UitDnf) regel += "dnf";
     if (r->Waarde == UitDns) regel += "dns";
     if (r->Waarde == UitDQ) regel += "DQ";
     // Tabs and semicolons would end the name in the entry's grammar.
     std::string naam = r->Naam;
+    // A line break from a character reference would split the line.
     std::replace_if(
-        naam.begin(), naam.end(), [](char c) { return c == '\t' || c == ';'; }, ' ');
+        naam.begin(), naam.end(),
+        [](char c) { return static_cast<unsigned char>(c) < ' ' || c == ';'; }, ' ');
     if (!Trim(naam).empty()) regel += "\t" + std::string(Trim(naam));
     regels.push_back(std::move(regel));
   }

@@ -77,10 +77,13 @@ std::map<std::string, std::string> Attributen(std::string_view s, std::size_t& i
     const char quote = s[i++];
     std::string waarde;
     while (i < s.size() && s[i] != quote) {
-      if (s[i] == '&')
+      if (s[i] == '&') {
         i = Entiteit(s, i, waarde);
-      else
-        waarde += s[i++];
+      } else {
+        // Attribute values are normalized: a line break is a blank.
+        waarde += IsSpatie(s[i]) ? ' ' : s[i];
+        ++i;
+      }
     }
     ++i;
     for (char& c : naam)
