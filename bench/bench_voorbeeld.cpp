@@ -26,11 +26,10 @@ namespace {
 // Pages of a wide class list: position, start number, name, club, ten results,
 // net and gross, every other row shaded, lines between rows and columns.
 bool DichteLijst(TPrintObject& po, int paginas, int punten) {
-  po.AantalPaginas = paginas;
   po.SetFontInformation(QStringLiteral("DejaVu Sans"), punten, 0);
   po.SetMargins(15, 15, 15, 15);
   static constexpr int breedteMM[] = {8, 12, 45, 25, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 10, 10};
-  const int links = po.LeftMargin;
+  const int links = po.LeftMargin();
   int x = 0;
   std::vector<int> kolom;
   for (int b : breedteMM) {
@@ -39,11 +38,11 @@ bool DichteLijst(TPrintObject& po, int paginas, int punten) {
   }
   const int rechts = links + x;
   const int regel = po.GetLineHeightPixels() + 2 * po.MMtoPixelsVer(0.5);
-  const int bodem = po.TotalPageHeightPixels - po.BottomMargin;
+  const int bodem = po.TotalPageHeightPixels() - po.BottomMargin();
   int rij = 0;
   for (int p = 1; p <= paginas; ++p) {
-    if (p > 1 && !po.NewPage(false)) return false;
-    const int boven = po.TopMargin;
+    if (p > 1 && !po.NewPage()) return false;
+    const int boven = po.TopMargin();
     int y = boven;
     for (; y + regel <= bodem; y += regel) {
       ++rij;

@@ -44,12 +44,20 @@ TAfdrukUitkomst Mislukt(TAfdrukUitkomst u, const QString& fout) {
 
 }  // namespace
 
-TAfdrukUitkomst AfdrukRun(QPrinter& printer, TCompetitie& comp, TInstellingen& inst,
+bool ZetAfdrukInstellingen(TCompetitie& comp, const TInstellingen& inst) {
+  // The checksum decides, as it always has: the same choices leave the file unmodified.
+  const bool anders = BerekenHash(inst) != BerekenHash(comp.Instellingen);
+  comp.Instellingen = inst;
+  if (anders) comp.MarkeerGewijzigd();
+  return anders;
+}
+
+TAfdrukUitkomst AfdrukRun(QPrinter& printer, TCompetitie& comp, const TInstellingen& inst,
                           const TLijstKeuze& keuze, const TVoortgang& voortgang,
                           const TAfdrukVraag& vraag) {
   using TStaat = TAfdrukUitkomst::TStaat;
   TAfdrukUitkomst u;
-  const TInstellingen vooraf = inst;
+  u.Instellingen = inst;
   const QString naar = AfdrukBestemming(printer);
   const bool eenKlasse = std::any_of(keuze.Klassen.begin(), keuze.Klassen.end(), [&](int t) {
     return t >= 0 && t < static_cast<int>(comp.Tabs.size()) &&
@@ -57,57 +65,43 @@ TAfdrukUitkomst AfdrukRun(QPrinter& printer, TCompetitie& comp, TInstellingen& i
   });
   if (!eenKlasse) return u;
 
-  // Counted with the printer's page and fonts, before any job exists.
-  {
-    TPrintObject po;
-    po.StartTellen(printer);
-    const TLijstUitkomst telling = PrintLijsten(po, comp, inst, keuze, voortgang);
+  // Laid out once with the printer's page and fonts, before any job exists: the question
+  // and the job get the same pages.
+  TPrintObject po;
+  po.StartOpname(printer);
+  const TLijstUitkomst lijst = PrintLijsten(po, comp, u.Instellingen, keuze, voortgang);
+  u.Paginas = lijst.Paginas;
+  u.Waarschuwing = lijst.Waarschuwing;
+  if (lijst.Gestopt) {
     po.Abort();
-    u.Paginas = telling.Paginas;
-    u.Waarschuwing = telling.Waarschuwing;
-    if (telling.Gestopt) {
-      inst = vooraf;
-      u.Staat = TStaat::Gestopt;
-      return u;
-    }
+    u.Staat = TStaat::Gestopt;
+    return u;
   }
   if (vraag && !vraag(u.Paginas, u.Waarschuwing)) {
+    po.Abort();
     u.Staat = TStaat::Geweigerd;
     return u;
   }
-
-  TPrintObject po;
-  if (!po.Start(printer)) {
+  if (!po.BeginOpdracht()) {
     po.Abort();
-    inst = vooraf;
     return Mislukt(u, QStringLiteral("Afdrukken is mislukt: de afdrukopdracht voor %1 kan niet "
                                      "beginnen.")
                           .arg(naar));
   }
-  // The layout counts once more before it draws; that count was reported already.
-  const TVoortgang verder = [&voortgang](int pagina, int totaal) {
-    return totaal == 0 || !voortgang || voortgang(pagina, totaal);
-  };
-  const TLijstUitkomst druk = PrintLijsten(po, comp, inst, keuze, verder);
-  if (druk.Gestopt) {
-    const bool pagina = po.Mislukt();
-    po.Abort();  // a PDF leaves no file
-    inst = vooraf;
-    if (pagina)
+  if (!po.Quit(voortgang)) {
+    // Quit leaves no PDF behind when it stops or fails.
+    if (!po.Mislukt()) {
+      u.Staat = TStaat::Gestopt;
+      return u;
+    }
+    if (po.PaginaMislukt())
       return Mislukt(u, QStringLiteral("Afdrukken is mislukt: er kon geen pagina worden "
                                        "toegevoegd aan de afdrukopdracht voor %1.")
                             .arg(naar));
-    u.Staat = TStaat::Gestopt;
-    return u;
-  }
-  if (!po.Quit()) {
-    if (printer.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer.outputFileName());
-    inst = vooraf;
     return Mislukt(u, QStringLiteral("Afdrukken is mislukt: de afdrukopdracht voor %1 kon niet "
                                      "worden afgerond.")
                           .arg(naar));
   }
-  u.Paginas = druk.Paginas;
   u.Staat = TStaat::Afgedrukt;
   return u;
 }

@@ -36,20 +36,30 @@ struct TAfdrukUitkomst {
   int Paginas = 0;       // counted before the question; the pages printed
   QString Waarschuwing;  // kLijstTeBreed or empty
   QString Fout;          // Dutch, for Mislukt
+  // The settings the run laid out with, the automatic font size and field space in them.
+  TInstellingen Instellingen{};
 
   bool Klaar() const { return Staat == TStaat::Afgedrukt; }
+  // Printed or declined: the user's choices stand and belong in the competition. A run
+  // that stopped or failed leaves the competition as it was.
+  bool Vastleggen() const { return Staat == TStaat::Afgedrukt || Staat == TStaat::Geweigerd; }
 };
 
 // Asked between counting and printing with the page count and the warning; false declines.
 using TAfdrukVraag = std::function<bool(int paginas, const QString& waarschuwing)>;
 
-// Counts the pages of keuze.Klassen on printer with drawing off (the same layout code),
-// asks vraag (when given), then begins the job, lays out every page and ends it. The
-// progress hears every page begun (totaal 0 while counting) and may stop the run.
-// inst receives the automatic font size and field space; when the run stops or fails it
-// is given back as it came, and a PDF leaves no file. A declined run keeps inst.
-TAfdrukUitkomst AfdrukRun(QPrinter& printer, TCompetitie& comp, TInstellingen& inst,
+// Lays out the pages of keuze.Klassen with inst on printer, asks vraag (when given) with
+// their count, then begins the job and prints those same pages. The progress hears every
+// page laid out (totaal 0) and every page printed, and may stop the run. The run works on
+// its own copy of inst and never changes the competition's settings: the caller commits
+// the outcome's Instellingen when Vastleggen() says so. A stopped or failed run leaves no
+// PDF.
+TAfdrukUitkomst AfdrukRun(QPrinter& printer, TCompetitie& comp, const TInstellingen& inst,
                           const TLijstKeuze& keuze, const TVoortgang& voortgang = {},
                           const TAfdrukVraag& vraag = {});
+
+// The print settings into the competition; marks it modified when that changed a byte.
+// True when it did.
+bool ZetAfdrukInstellingen(TCompetitie& comp, const TInstellingen& inst);
 
 }  // namespace kzo

@@ -33,11 +33,11 @@ class TDagLijst : public TLijstPaginas {
 
   void SetDagklas() {
     const int grijs = std::clamp<int>(inst_.Grijs, 0, 100);
-    po_.GraySet = static_cast<int>(std::lround((100 - grijs) * 2.55));
+    m_.GraySet = static_cast<int>(std::lround((100 - grijs) * 2.55));
     const auto twee = static_cast<std::uint16_t>(po_.PrinterPixelToScreen(2));
-    po_.lineWidthH = po_.LineWidthV = po_.LineSpace = twee;
-    po_.normaal = false;
-    po_.DetailTop = 0;
+    m_.lineWidthH = m_.LineWidthV = m_.LineSpace = twee;
+    m_.normaal = false;
+    m_.DetailTop = 0;
   }
 
   int DeclareerDagKolommen() {
@@ -72,12 +72,12 @@ class TDagLijst : public TLijstPaginas {
     return n;
   }
 
-  // The title, the caption line and the rows; the caller sets drawing on or off.
+  // The title, the caption line and the rows.
   void Lijst(int nr, const std::vector<int>& rijen) {
-    po_.Tnr = nr;
+    m_.Tnr = nr;
     SetDagklas();
-    po_.PagNum = 0;
-    po_.Kophoogte = 0;
+    m_.PagNum = 0;
+    m_.Kophoogte = 0;
     po_.SetTopOfPage();
     PrintExtraInfo();  // nothing to write with these options; counts the first page
     const QString titel = QString::fromStdString(DagTitel(comp_));
@@ -102,7 +102,7 @@ class TDagLijst : public TLijstPaginas {
   // not cut off at the edge of the sheet.
   void SchrijfRegels(QString tekst) {
     const int ruimte = std::max(
-        po_.TotalWidth, po_.TotalPageWidthPixels - po_.MMtoPixelsHor(kMarge) - po_.LeftMargin);
+        m_.TotalWidth, po_.TotalPageWidthPixels() - po_.MMtoPixelsHor(kMarge) - po_.LeftMargin());
     for (bool eerste = true; !tekst.isEmpty(); eerste = false) {
       qsizetype n = tekst.size();
       if (po_.GetTextWidth(tekst) > ruimte) {
@@ -137,9 +137,9 @@ TLijstUitkomst PrintDagklassement(TPrintObject& po, TCompetitie& comp, const TDa
       !comp.Tabs[static_cast<std::size_t>(nr)])
     return uit;
 
-  // The run's options, captions and font live in the settings block until it ends.
-  TInstellingen& inst = comp.Instellingen;
-  const TInstellingen vooraf = inst;
+  // The run's options, captions and font on a copy of the settings: the competition keeps
+  // its own.
+  TInstellingen inst = comp.Instellingen;
   inst.OptieA = kDagOptieA;
   inst.OptieB = kDagOptieB;
   inst.Kolomkop[3].Set("Totaal");
@@ -151,39 +151,19 @@ TLijstUitkomst PrintDagklassement(TPrintObject& po, TCompetitie& comp, const TDa
 
   const std::vector<int> rijen = DagUitRijen(dag, keuze.Opties, decimaal);
   TDagLijst lijst(po, comp, inst, DagLijstKeuze(comp, decimaal), voortgang, dag, keuze);
-  auto vorige = std::move(po.VertLinesLijst);
-  po.VertLinesLijst = [&lijst](TPrintObject&) { lijst.VertLinesLijst(); };
-
-  const bool tekenen = po.DoPrint;
-  auto pass = [&] {
-    lijst.SetDagklas();
-    lijst.Letter(grootte);
-    po.SetMargins(kMarge, kMarge, kMarge, kMarge);
-    po.CalculateMeasurements();
-    const int n = lijst.DeclareerDagKolommen();
-    if (keuze.FontAuto)
-      lijst.AutoFit(nr, n);
-    else
-      lijst.SetColumns(nr, n);
-    lijst.CentreerLijst();
-    lijst.Lijst(nr, rijen);
-  };
-  // Counting is the same layout with drawing off.
-  po.DoPrint = false;
-  lijst.ZetTotaal(0);
-  pass();
-  uit.Paginas = po.PagNum;
-  if (tekenen && !lijst.Gestopt()) {
-    po.DoPrint = true;
-    po.AantalPaginas = uit.Paginas;
-    lijst.ZetTotaal(uit.Paginas);
-    pass();
-  }
-  po.AantalPaginas = uit.Paginas;
-  po.DoPrint = tekenen && po.DoPrint;
-  po.VertLinesLijst = std::move(vorige);
-  uit.Gestopt = lijst.Gestopt() || !po.Doorgaan() || po.Mislukt();
-  inst = vooraf;
+  lijst.SetDagklas();
+  lijst.Letter(grootte);
+  po.SetMargins(kMarge, kMarge, kMarge, kMarge);
+  po.CalculateMeasurements();
+  const int n = lijst.DeclareerDagKolommen();
+  if (keuze.FontAuto)
+    lijst.AutoFit(nr, n);
+  else
+    lijst.SetColumns(nr, n);
+  lijst.CentreerLijst();
+  lijst.Lijst(nr, rijen);
+  uit.Paginas = lijst.Maat().PagNum;
+  uit.Gestopt = lijst.Gestopt() || !po.Doorgaan();
   return uit;
 }
 

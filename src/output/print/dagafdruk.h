@@ -1,8 +1,7 @@
 #pragma once
 
 // The day classification on paper: the day window's rows as a list with a running number,
-// laid out with the list pages of the class lists on print settings changed for the run
-// only.
+// laid out with the list pages of the class lists on a copy of the print settings.
 
 #include <QString>
 
@@ -24,9 +23,9 @@ struct TDagAfdrukKeuze {
 };
 
 // Lays out the day classification of the active class on po, which was started for
-// printing, counting or preview. A drawing run counts its pages first with drawing off,
-// so the page total is right from the first page. The settings block is given back
-// exactly as it came, so the competition does not change. The caller ends the run.
+// printing, counting or preview; the engine keeps the pages, so the page total is right
+// from the first page. The day list's options live on a copy
+// of the settings block, so the competition does not change. The caller ends the run.
 TLijstUitkomst PrintDagklassement(TPrintObject& po, TCompetitie& comp, const TDagKlassement& dag,
                                   const TDagAfdrukKeuze& keuze, char decimaal,
                                   const TVoortgang& voortgang = {});

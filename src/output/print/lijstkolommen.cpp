@@ -34,10 +34,10 @@ TLijstKolommen::TLijstKolommen(TPrintObject& po, TCompetitie& comp, TInstellinge
 }
 
 const TKlasse& TLijstKolommen::Klasse() const {
-  return *comp_.Tabs[static_cast<std::size_t>(po_.Tnr)];
+  return *comp_.Tabs[static_cast<std::size_t>(m_.Tnr)];
 }
 
-TKlasse& TLijstKolommen::Klasse() { return *comp_.Tabs[static_cast<std::size_t>(po_.Tnr)]; }
+TKlasse& TLijstKolommen::Klasse() { return *comp_.Tabs[static_cast<std::size_t>(m_.Tnr)]; }
 
 QString TLijstKolommen::Tekst(const TRijder& rd, int kind, int un) const {
   return QString::fromStdString(rd.VeldStr(kind, un, club_, keuze_.Decimaal));
@@ -63,21 +63,21 @@ void TLijstKolommen::ZetLijstLetter(int punten) {
 }
 
 void TLijstKolommen::SetLijstOpties(int nr) {
-  po_.Tnr = nr;
-  po_.normaal = true;
+  m_.Tnr = nr;
+  m_.normaal = true;
   const int grijs = std::clamp<int>(inst_.Grijs, 0, 100);
-  po_.GraySet = static_cast<int>(std::lround((100 - grijs) * 2.55));
-  po_.lineWidthH =
+  m_.GraySet = static_cast<int>(std::lround((100 - grijs) * 2.55));
+  m_.lineWidthH =
       static_cast<std::uint16_t>(A(PrAHorizontaleLijn) ? po_.PrinterPixelToScreen(2) : 0);
-  po_.LineWidthV =
+  m_.LineWidthV =
       static_cast<std::uint16_t>(A(PrAVerticaleLijnen) ? po_.PrinterPixelToScreen(2) : 0);
-  po_.LineSpace =
+  m_.LineSpace =
       static_cast<std::uint16_t>(po_.PrinterPixelToScreen(std::min<int>(inst_.Marge[4], 999)));
   ZetLijstLetter(LetterGrootte());
 }
 
 void TLijstKolommen::CreateColumn(int nummer, int m, int d, int p) {
-  TColumnRecord& c = po_.ColumnInformation[static_cast<std::size_t>(nummer)];
+  TColumnRecord& c = m_.ColumnInformation[static_cast<std::size_t>(nummer)];
   c = TColumnRecord{};
   c.M = m;
   c.D = d;
@@ -131,7 +131,7 @@ int TLijstKolommen::DeclareerKolommen(int nr) {
 }
 
 QString TLijstKolommen::Kolomnaam(int kolom) const {
-  const TColumnRecord& c = po_.ColumnInformation[static_cast<std::size_t>(kolom)];
+  const TColumnRecord& c = m_.ColumnInformation[static_cast<std::size_t>(kolom)];
   const bool groot = Klasse().BN >= 3;
   auto kop = [&](int i) { return QString::fromStdString(inst_.Kolomkop[i].Get()); };
   switch (c.M) {
@@ -175,19 +175,19 @@ int TLijstKolommen::SPuitslagLengte() const {
 }
 
 void TLijstKolommen::SetColumns(int nr, int koloms) {
-  po_.Tnr = nr;
+  m_.Tnr = nr;
   koloms = std::clamp(koloms, 0, kMaxKolommen);
-  po_.Columns = koloms;
-  po_.TotalWidth = 0;
+  m_.Columns = koloms;
+  m_.TotalWidth = 0;
   if (B(PrBAutoRuimte)) {
-    po_.ColumnSpace = po_.GetTextWidth(QStringLiteral("n")) / 2;
-    inst_.Marge[5] = static_cast<std::uint16_t>(po_.ColumnSpace);
+    m_.ColumnSpace = po_.GetTextWidth(QStringLiteral("n")) / 2;
+    inst_.Marge[5] = static_cast<std::uint16_t>(m_.ColumnSpace);
   } else {
-    po_.ColumnSpace = std::min<int>(inst_.Marge[5], 999);
+    m_.ColumnSpace = std::min<int>(inst_.Marge[5], 999);
   }
-  const int cs = po_.ColumnSpace, lv = po_.LineWidthV;
+  const int cs = m_.ColumnSpace, lv = m_.LineWidthV;
   const TKlasse& k = Klasse();
-  auto& info = po_.ColumnInformation;
+  auto& info = m_.ColumnInformation;
   for (int i = 1; i <= koloms; ++i) {
     TColumnRecord& c = info[static_cast<std::size_t>(i)];
     const TColumnRecord& v = info[static_cast<std::size_t>(i - 1)];
@@ -229,21 +229,20 @@ void TLijstKolommen::SetColumns(int nr, int koloms) {
   }
   if (koloms > 0) {
     const TColumnRecord& l = info[static_cast<std::size_t>(koloms)];
-    po_.TotalWidth = l.x + l.width;
+    m_.TotalWidth = l.x + l.width;
   }
-  if (B(PrBAutoRuimte)) po_.TotalWidth += cs + lv;
+  if (B(PrBAutoRuimte)) m_.TotalWidth += cs + lv;
   const int lh = po_.GetLineHeightPixels();
-  po_.CelHoogte =
-      A(PrAHorizontaleLijn) ? lh + po_.lineWidthH + 2 * po_.LineSpace : lh + po_.LineSpace;
+  m_.CelHoogte = A(PrAHorizontaleLijn) ? lh + m_.lineWidthH + 2 * m_.LineSpace : lh + m_.LineSpace;
 }
 
 double TLijstKolommen::Scale() const {
   long long s = 0;
-  for (int i = 1; i <= po_.Columns; ++i)
-    s += po_.ColumnInformation[static_cast<std::size_t>(i)].width;
+  for (int i = 1; i <= m_.Columns; ++i)
+    s += m_.ColumnInformation[static_cast<std::size_t>(i)].width;
   if (s <= 0) return 1.0;
   const long long ruimte =
-      0LL + po_.TotalPageWidthPixels - po_.LeftMargin - po_.RightMargin - (po_.TotalWidth - s);
+      0LL + po_.TotalPageWidthPixels() - po_.LeftMargin() - po_.RightMargin() - (m_.TotalWidth - s);
   return static_cast<double>(ruimte) / static_cast<double>(s);
 }
 
@@ -267,15 +266,26 @@ int TLijstKolommen::AutoFit(int nr, int koloms) {
   return maat;
 }
 
-void TLijstKolommen::CentreerLijst() {
-  const int w = po_.TotalPageWidthPixels;
-  po_.LeftMargin = std::max((w - po_.TotalWidth) / 2, po_.GutterLeft);
-  po_.RightMargin = w - po_.TotalWidth - po_.LeftMargin;
-  if (po_.RightMargin < po_.GutterRight) {
-    const int bedrukbaar = w - po_.GutterLeft - po_.GutterRight;
-    po_.LeftMargin = std::max((bedrukbaar - po_.TotalWidth) / 2 + po_.GutterLeft, po_.GutterLeft);
-    po_.RightMargin = po_.GutterRight;
-  }
+void TLijstKolommen::CentreerLijst() { po_.CentreerHorizontaal(m_.TotalWidth); }
+
+const TColumnRecord& TLijstKolommen::Kolom(int nr) const {
+  return m_.ColumnInformation[static_cast<std::size_t>(std::clamp(nr, 0, kMaxKolommen))];
 }
+
+void TLijstKolommen::WriteLineColumn(int kolom, int y, const QString& tekst) {
+  po_.WriteLine(Kolom(kolom).x, y, tekst);
+}
+
+void TLijstKolommen::WriteLineColumnRight(int kolom, int y, const QString& tekst) {
+  const TColumnRecord& c = Kolom(kolom);
+  po_.WriteLine(c.x + c.width - po_.GetTextWidth(tekst), y, tekst);
+}
+
+void TLijstKolommen::WriteLineColumnCenter(int kolom, int y, const QString& tekst) {
+  const TColumnRecord& c = Kolom(kolom);
+  po_.WriteLine(c.x + (c.width - po_.GetTextWidth(tekst)) / 2 + HelftLineWidthV(), y, tekst);
+}
+
+int TLijstKolommen::HelftLineWidthV() const { return m_.LineWidthV <= 1 ? 1 : m_.LineWidthV / 2; }
 
 }  // namespace kzo

@@ -4,6 +4,7 @@
 // choices, measured on the engine's font, fitted to the paper and centred.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,33 @@ enum : std::uint16_t {
   PrBEindtekst = 0x0100,
   PrBEindNaLaatste = 0x0200,  // end text after the last class only
   PrBGeselecteerd = 0x0400,   // only the selected riders (when a class has any)
+};
+
+// One list column, measured by the list layout.
+struct TColumnRecord {
+  int x = 0;       // left edge of the text area, from LeftMargin
+  int width = 0;   // width of the text area
+  int P = 0;       // grid column of the class shown
+  int M = 0;       // column kind
+  int D = 0;       // result number of a result column
+  int widest = 0;  // 0 not measured, a row, or -1 when the caption was widest
+};
+
+// The list's measures on the page, kept by the list layout (the engine knows only the page).
+struct TLijstMaat {
+  int Tnr = 0;          // index of the class being laid out
+  bool normaal = true;  // class lists; false for the day classification
+  int GraySet = 255;    // grey level 0..255 of the caption line (255 none)
+  std::uint16_t lineWidthH = 0, LineWidthV = 0, LineSpace = 0;
+  int TotalWidth = 0;   // from the left margin
+  int ColumnSpace = 0;  // on each side of a column's text
+  int TopOfList = 0, BottomOfList = 0;
+  int CelHoogte = 0;  // one row
+  int Kophoogte = 0;  // a class head
+  int DetailTop = 0;  // running number of the day rows
+  int PagNum = 0;     // the page being laid out
+  int Columns = 0;
+  std::array<TColumnRecord, 110> ColumnInformation{};  // numbered from 1
 };
 
 // The automatic font size never goes below this.
@@ -105,6 +133,13 @@ class TLijstKolommen {
   int AutoFit(int nr, int koloms);
   void CentreerLijst();
 
+  void WriteLineColumn(int kolom, int y, const QString& tekst);
+  void WriteLineColumnRight(int kolom, int y, const QString& tekst);
+  void WriteLineColumnCenter(int kolom, int y, const QString& tekst);
+  // Half the vertical line width, at least 1.
+  int HelftLineWidthV() const;
+  const TLijstMaat& Maat() const { return m_; }
+
   const TKlasse& Klasse() const;
   TKlasse& Klasse();
   bool A(std::uint16_t bit) const { return (inst_.OptieA & bit) != 0; }
@@ -112,12 +147,14 @@ class TLijstKolommen {
 
  protected:
   QString Tekst(const TRijder& rd, int kind, int un) const;
+  const TColumnRecord& Kolom(int nr) const;
   QString LeegTekst() const;
   QString TussenTekst() const;
   int LetterGrootte() const;
   void ZetLijstLetter(int punten);
 
   TPrintObject& po_;
+  TLijstMaat m_;
   TCompetitie& comp_;
   TInstellingen& inst_;
   const TLijstKeuze keuze_;

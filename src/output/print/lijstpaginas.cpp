@@ -43,37 +43,36 @@ void TLijstPaginas::Schrijf(int x, const QString& tekst, int stijl, TColor kleur
   const int basisStijl = inst_.LetterStijl & 0x0F;
   const TColor basisKleur = inst_.LetterKleur;
   const bool anders = stijl != basisStijl || kleur != basisKleur;
-  const int maat = po_.CurrentFontSize;
-  if (anders && po_.DoPrint) po_.SetFontInformation(letterNaam_, maat, stijl, kleur);
+  const int maat = po_.CurrentFontSize();
+  if (anders && po_.DoPrint()) po_.SetFontInformation(letterNaam_, maat, stijl, kleur);
   po_.WriteLine(x, -2, tekst);
-  if (anders && po_.DoPrint) po_.SetFontInformation(letterNaam_, maat, basisStijl, basisKleur);
+  if (anders && po_.DoPrint()) po_.SetFontInformation(letterNaam_, maat, basisStijl, basisKleur);
 }
 
 void TLijstPaginas::PrintExtraInfo() {
-  ++po_.PagNum;
+  ++m_.PagNum;
   inhoud_ = false;
-  if (voortgang_ && !voortgang_(po_.PagNum, totaal_)) stop_ = true;
+  if (voortgang_ && !voortgang_(m_.PagNum, 0)) Stop();
   QString rechts;
   if (A(PrADatum)) rechts = QString::fromStdString(BestandsDatumTekst(vandaag_, 0, false));
+  const int breedte = Zichtbaar();
   if (A(PrAPaginaNummers)) {
     if (!rechts.isEmpty()) rechts += QStringLiteral("   ");
-    rechts += QString::number(po_.PagNum) + u'/' + QString::number(po_.AantalPaginas);
-  }
-  const int breedte = Zichtbaar();
-  if (A(PrADatum) || A(PrAPaginaNummers))
+    po_.WriteLineMetTotaal(breedte, rechts + QString::number(m_.PagNum) + u'/');
+  } else if (A(PrADatum)) {
     po_.WriteLine(breedte - po_.GetTextWidth(rechts), -2, rechts);
+  }
   if (A(PrAClubnaam)) {
     const QString naam = QString::fromStdString(comp_.Club.Clubnaam.Get());
     po_.WriteLine(A(PrAEigenTekst) ? 0 : (breedte - po_.GetTextWidth(naam)) / 2, -2, naam);
   }
   if (A(PrAEigenTekst)) {
-    const QString eigen =
-        QString::fromStdString(VulTekstIn(inst_.EigenTekst.Get(), comp_, po_.Tnr));
+    const QString eigen = QString::fromStdString(VulTekstIn(inst_.EigenTekst.Get(), comp_, m_.Tnr));
     po_.WriteLine((breedte - po_.GetTextWidth(eigen)) / 2, -2, eigen);
   }
   if (inst_.OptieA & kPaginaKop) {
     po_.NextLine();
-    po_.LastYPosition += po_.LineSpace;
+    po_.SetYPosition(po_.GetYPosition() + m_.LineSpace);
   }
 }
 
@@ -81,9 +80,9 @@ int TLijstPaginas::KopHoogte(int regels) const {
   const int lh = po_.GetLineHeightPixels();
   const bool lijn = A(PrAHorizontaleLijn);
   int h = regels * lh;
-  if (A(PrAKoptekstRegel)) h += (lijn ? po_.lineWidthH + po_.LineSpace : 0) + lh;
-  if (lijn) h += po_.LineSpace + po_.lineWidthH;
-  return h + po_.LineSpace;
+  if (A(PrAKoptekstRegel)) h += (lijn ? m_.lineWidthH + m_.LineSpace : 0) + lh;
+  if (lijn) h += m_.LineSpace + m_.lineWidthH;
+  return h + m_.LineSpace;
 }
 
 void TLijstPaginas::PrintKolomnamen(bool ok) {
@@ -91,10 +90,10 @@ void TLijstPaginas::PrintKolomnamen(bool ok) {
   if (ok) {
     po_.NextLine();
     const QStringList kop = B(PrBKoptekst) ? TekstRegels(1) : QStringList();
-    po_.Kophoogte = KopHoogte(static_cast<int>(kop.size()) + (A(PrAKlasseNaam) ? 1 : 0));
+    m_.Kophoogte = KopHoogte(static_cast<int>(kop.size()) + (A(PrAKlasseNaam) ? 1 : 0));
     // The head goes with the first rows.
-    if (po_.LastYPosition + po_.Kophoogte + po_.CelHoogte >=
-        po_.TotalPageHeightPixels - (po_.BottomMargin + po_.CelHoogte))
+    if (po_.GetYPosition() + m_.Kophoogte + m_.CelHoogte >=
+        po_.TotalPageHeightPixels() - (po_.BottomMargin() + m_.CelHoogte))
       NieuwePagina(false, true);
     if (stop_) return;
     if (A(PrAKlasseNaam)) {
@@ -107,37 +106,37 @@ void TLijstPaginas::PrintKolomnamen(bool ok) {
       po_.NextLine();
     }
   }
-  po_.TopOfList = po_.LastYPosition;
+  m_.TopOfList = po_.GetYPosition();
   if (A(PrAKoptekstRegel)) {
-    const int links = po_.LeftMargin + po_.HelftLineWidthV();
-    const int rechts = po_.LeftMargin + po_.TotalWidth + po_.HelftLineWidthV();
-    if (po_.GraySet < 255)
-      po_.FillArea(links, po_.TopOfList + po_.lineWidthH / 2, rechts,
-                   po_.TopOfList + lh + 2 * po_.LineSpace + po_.lineWidthH,
-                   QColor(po_.GraySet, po_.GraySet, po_.GraySet));
+    const int links = po_.LeftMargin() + HelftLineWidthV();
+    const int rechts = po_.LeftMargin() + m_.TotalWidth + HelftLineWidthV();
+    if (m_.GraySet < 255)
+      po_.FillArea(links, m_.TopOfList + m_.lineWidthH / 2, rechts,
+                   m_.TopOfList + lh + 2 * m_.LineSpace + m_.lineWidthH,
+                   QColor(m_.GraySet, m_.GraySet, m_.GraySet));
     if (A(PrAHorizontaleLijn)) {
-      const int y = po_.LastYPosition + po_.lineWidthH / 2;
-      po_.DrawLine(links, y, rechts, y, po_.lineWidthH);
-      po_.LastYPosition += po_.lineWidthH + po_.LineSpace;
+      const int y = po_.GetYPosition() + m_.lineWidthH / 2;
+      po_.DrawLine(links, y, rechts, y, m_.lineWidthH);
+      po_.SetYPosition(po_.GetYPosition() + m_.lineWidthH + m_.LineSpace);
     }
     const int stijl = inst_.LetterStijl & 0x0F;
-    const bool zwart = inst_.LetterKleur != 0 && po_.DoPrint;
-    if (zwart) po_.SetFontInformation(letterNaam_, po_.CurrentFontSize, stijl, 0);
-    for (int i = 1; i <= po_.Columns; ++i) {
-      const int m = po_.ColumnInformation[static_cast<std::size_t>(i)].M;
+    const bool zwart = inst_.LetterKleur != 0 && po_.DoPrint();
+    if (zwart) po_.SetFontInformation(letterNaam_, po_.CurrentFontSize(), stijl, 0);
+    for (int i = 1; i <= m_.Columns; ++i) {
+      const int m = m_.ColumnInformation[static_cast<std::size_t>(i)].M;
       if (m == 0 || m == VeldStartnr || m == VeldUitslag)
-        po_.WriteLineColumnCenter(i, -2, Kolomnaam(i));
+        WriteLineColumnCenter(i, -2, Kolomnaam(i));
       else if (m == 30)
         PrintUitslagKop(i);
       else
-        po_.WriteLineColumn(i, -2, Kolomnaam(i));
+        WriteLineColumn(i, -2, Kolomnaam(i));
     }
-    if (zwart) po_.SetFontInformation(letterNaam_, po_.CurrentFontSize, stijl, inst_.LetterKleur);
+    if (zwart) po_.SetFontInformation(letterNaam_, po_.CurrentFontSize(), stijl, inst_.LetterKleur);
     po_.NextLine();
   }
   RijScheiding();
-  po_.BottomOfList = po_.LastYPosition - po_.lineWidthH;
-  po_.LastYPosition += po_.LineSpace;
+  m_.BottomOfList = po_.GetYPosition() - m_.lineWidthH;
+  po_.SetYPosition(po_.GetYPosition() + m_.LineSpace);
   inhoud_ = true;
 }
 
@@ -145,7 +144,7 @@ void TLijstPaginas::PrintUitslagKop(int kolom) {
   const int cel = UitslagCel();
   const int tussen = po_.GetTextWidth(TussenTekst());
   const int n = std::clamp(Klasse().InfoKlasse.aantaluitslagen, 0, MaxUitslagen);
-  int x = po_.ColumnInformation[static_cast<std::size_t>(kolom)].x;
+  int x = m_.ColumnInformation[static_cast<std::size_t>(kolom)].x;
   for (int i = 1; i <= n; ++i) {
     const QString t = QString::number(i);
     po_.WriteLine(x + (cel - po_.GetTextWidth(t)) / 2, -2, t);
@@ -155,22 +154,22 @@ void TLijstPaginas::PrintUitslagKop(int kolom) {
 
 void TLijstPaginas::RijScheiding() {
   if (!A(PrAHorizontaleLijn)) return;
-  po_.LastYPosition += po_.LineSpace;
-  const int y = po_.LastYPosition + po_.lineWidthH / 2;
-  po_.DrawLine(po_.LeftMargin + po_.LineWidthV, y, po_.LeftMargin + po_.TotalWidth + po_.LineWidthV,
-               y, po_.lineWidthH);
-  po_.LastYPosition += po_.lineWidthH;
+  po_.SetYPosition(po_.GetYPosition() + m_.LineSpace);
+  const int y = po_.GetYPosition() + m_.lineWidthH / 2;
+  po_.DrawLine(po_.LeftMargin() + m_.LineWidthV, y,
+               po_.LeftMargin() + m_.TotalWidth + m_.LineWidthV, y, m_.lineWidthH);
+  po_.SetYPosition(po_.GetYPosition() + m_.lineWidthH);
 }
 
 void TLijstPaginas::LijstRegel(int nr, int rg) {
-  po_.Tnr = nr;
+  m_.Tnr = nr;
   if (NieuwePagina(true, false)) PrintKolomnamen(false);
   if (stop_) return;
   const TKlasse& k = Klasse();
   const TRijder* rd = k.SG.Rijder(rg);
   if (!rd) return;
   const int lh = po_.GetLineHeightPixels();
-  const int cs = po_.ColumnSpace;
+  const int cs = m_.ColumnSpace;
   const int stijl = inst_.LetterStijl & 0x0F;
   const bool schrapKleur =
       (comp_.Club.DisplayInfo & (ToonGeschrapt | GeenSchrapKleur)) == ToonGeschrapt;
@@ -178,9 +177,9 @@ void TLijstPaginas::LijstRegel(int nr, int rg) {
                          (ToonGeschrapt | SchrapDoorhalen);
   // The cells change no position: a counting run passes them by, and a list wider than the
   // paper stops at its edge.
-  const int rand = po_.TotalPageWidthPixels - po_.LeftMargin;
-  for (int i = 1; i <= po_.Columns && po_.DoPrint; ++i) {
-    const TColumnRecord& c = po_.ColumnInformation[static_cast<std::size_t>(i)];
+  const int rand = po_.TotalPageWidthPixels() - po_.LeftMargin();
+  for (int i = 1; i <= m_.Columns && po_.DoPrint(); ++i) {
+    const TColumnRecord& c = m_.ColumnInformation[static_cast<std::size_t>(i)];
     if (c.x - cs >= rand) break;
     const int m = c.M;
     if (m == 30) {
@@ -196,11 +195,11 @@ void TLijstPaginas::LijstRegel(int nr, int rg) {
                                                     : clWindow;
       if (Achtergrond(kleur)) {
         vlak = kleur;
-        const int x1 = po_.LeftMargin + c.x + po_.HelftLineWidthV() - cs;
-        po_.FillArea(x1, po_.LastYPosition + po_.lineWidthH / 2 - po_.LineSpace,
-                     x1 + c.width + 2 * cs - po_.LineWidthV / 2,
-                     po_.LastYPosition + lh + (A(PrAHorizontaleLijn) ? po_.LineSpace : 0) +
-                         po_.lineWidthH / 2,
+        const int x1 = po_.LeftMargin() + c.x + HelftLineWidthV() - cs;
+        po_.FillArea(x1, po_.GetYPosition() + m_.lineWidthH / 2 - m_.LineSpace,
+                     x1 + c.width + 2 * cs - m_.LineWidthV / 2,
+                     po_.GetYPosition() + lh + (A(PrAHorizontaleLijn) ? m_.LineSpace : 0) +
+                         m_.lineWidthH / 2,
                      AfdrukKleur(kleur));
       }
     }
@@ -218,22 +217,22 @@ void TLijstPaginas::LijstRegel(int nr, int rg) {
           kleur = LeesbaarOp(SysteemKleur(3), vlak);
       }
     } else if (m == 0) {
-      t = po_.normaal ? QString::fromStdString(k.SG.Rij(rg).positie)
-                      : QString::number(++po_.DetailTop);
+      t = m_.normaal ? QString::fromStdString(k.SG.Rij(rg).positie)
+                     : QString::number(++m_.DetailTop);
     } else {
       t = Tekst(*rd, m, 0);
     }
     int x = c.x;
     if (m == 0 || m == VeldStartnr || m == VeldUitslag)
-      x = c.x + (c.width - po_.GetTextWidth(t)) / 2 + po_.HelftLineWidthV();
+      x = c.x + (c.width - po_.GetTextWidth(t)) / 2 + HelftLineWidthV();
     else if (m >= VeldNetto && m <= VeldDag)
       x = c.x + c.width - po_.GetTextWidth(t);
     Schrijf(x, t, s, kleur);
   }
   po_.NextLine();
   RijScheiding();
-  po_.BottomOfList = po_.LastYPosition - po_.lineWidthH;
-  po_.LastYPosition += po_.LineSpace;
+  m_.BottomOfList = po_.GetYPosition() - m_.lineWidthH;
+  po_.SetYPosition(po_.GetYPosition() + m_.LineSpace);
   inhoud_ = true;
 }
 
@@ -251,8 +250,8 @@ void TLijstPaginas::PrintUitslag(int rg, int kolom) {
   const bool doorhalen = (comp_.Club.DisplayInfo & (ToonGeschrapt | SchrapDoorhalen)) ==
                          (ToonGeschrapt | SchrapDoorhalen);
   const int stijl = inst_.LetterStijl & 0x0F;
-  const int rand = po_.TotalPageWidthPixels - po_.LeftMargin;
-  int x = po_.ColumnInformation[static_cast<std::size_t>(kolom)].x;
+  const int rand = po_.TotalPageWidthPixels() - po_.LeftMargin();
+  int x = m_.ColumnInformation[static_cast<std::size_t>(kolom)].x;
   for (int un = 1; un <= n && x < rand; ++un) {
     const bool geschrapt = rd->Unused(un);
     if (A(PrAKleuren)) {
@@ -262,8 +261,8 @@ void TLijstPaginas::PrintUitslag(int rg, int kolom) {
                            : cd                     ? cd->kleur
                                                     : clWindow;
       if (Achtergrond(kleur))
-        po_.FillArea(po_.LeftMargin + x, po_.LastYPosition - po_.LineSpace,
-                     po_.LeftMargin + x + cel, po_.LastYPosition + lh, AfdrukKleur(kleur));
+        po_.FillArea(po_.LeftMargin() + x, po_.GetYPosition() - m_.LineSpace,
+                     po_.LeftMargin() + x + cel, po_.GetYPosition() + lh, AfdrukKleur(kleur));
     }
     QString t = Tekst(*rd, VeldUitslag, un);
     if (t.isEmpty() && A(PrALeegTekst)) t = LeegTekst();
@@ -279,26 +278,27 @@ void TLijstPaginas::PrintUitslag(int rg, int kolom) {
 
 void TLijstPaginas::VertLinesLijst() {
   if (!A(PrAVerticaleLijnen)) return;
-  const int lv = po_.LineWidthV;
-  const int boven = po_.TopOfList + po_.lineWidthH / 2;
-  const int onder = po_.BottomOfList + po_.lineWidthH / 2;
-  for (int i = 1; i <= po_.Columns; ++i) {
-    const int x = po_.LeftMargin + po_.ColumnInformation[static_cast<std::size_t>(i)].x -
-                  po_.ColumnSpace - lv / 2;
+  const int lv = m_.LineWidthV;
+  const int boven = m_.TopOfList + m_.lineWidthH / 2;
+  const int onder = m_.BottomOfList + m_.lineWidthH / 2;
+  for (int i = 1; i <= m_.Columns; ++i) {
+    const int x = po_.LeftMargin() + m_.ColumnInformation[static_cast<std::size_t>(i)].x -
+                  m_.ColumnSpace - lv / 2;
     po_.DrawLine(x, boven, x, onder, lv);
   }
-  const int x = po_.LeftMargin + po_.TotalWidth + lv;
+  const int x = po_.LeftMargin() + m_.TotalWidth + lv;
   po_.DrawLine(x, boven, x, onder, lv);
 }
 
 bool TLijstPaginas::NieuwePagina(bool vline, bool np) {
   if (stop_) return false;
-  if (!np && po_.LastYPosition < po_.TotalPageHeightPixels - po_.BottomMargin - po_.CelHoogte)
+  if (!np && po_.GetYPosition() < po_.TotalPageHeightPixels() - po_.BottomMargin() - m_.CelHoogte)
     return false;
   // A page with nothing on it yet gains nothing from the next one.
   if (!inhoud_) return false;
-  if (!po_.NewPage(vline)) {
-    stop_ = true;
+  if (vline) VertLinesLijst();
+  if (!po_.NewPage()) {
+    Stop();
     return false;
   }
   PrintExtraInfo();
@@ -307,12 +307,12 @@ bool TLijstPaginas::NieuwePagina(bool vline, bool np) {
 
 int TLijstPaginas::Zichtbaar() const {
   // A list wider than the paper still has its texts on the paper.
-  return std::min(po_.TotalWidth, po_.TotalPageWidthPixels - po_.LeftMargin - po_.RightMargin);
+  return std::min(m_.TotalWidth, po_.TotalPageWidthPixels() - po_.LeftMargin() - po_.RightMargin());
 }
 
 int TLijstPaginas::Limiet() const {
-  const int limiet = po_.TotalPageWidthPixels - po_.LeftMargin - po_.RightMargin;
-  return limiet / 2 < po_.TotalWidth ? Zichtbaar() : limiet;
+  const int limiet = po_.TotalPageWidthPixels() - po_.LeftMargin() - po_.RightMargin();
+  return limiet / 2 < m_.TotalWidth ? Zichtbaar() : limiet;
 }
 
 QString TLijstPaginas::LineBreak(QString& tekst) const {
@@ -351,10 +351,10 @@ QString TLijstPaginas::LineBreak(QString& tekst) const {
 QStringList TLijstPaginas::TekstRegels(int kl) const {
   std::string bron;
   if (kl == 1)
-    bron = B(PrBStandaardKoptekst) ? NettoMethodeTekst(comp_, po_.Tnr) : inst_.Koptekst.Get();
+    bron = B(PrBStandaardKoptekst) ? NettoMethodeTekst(comp_, m_.Tnr) : inst_.Koptekst.Get();
   else
     bron = inst_.Eindtekst.Get();
-  QString tekst = QString::fromStdString(VulTekstIn(bron, comp_, po_.Tnr));
+  QString tekst = QString::fromStdString(VulTekstIn(bron, comp_, m_.Tnr));
   QStringList regels;
   for (QString r = LineBreak(tekst); !r.isEmpty(); r = LineBreak(tekst)) regels.push_back(r);
   return regels;
@@ -449,8 +449,8 @@ void TLijstPaginas::PrintKlasse(int nr, bool eerste, bool laatste) {
     po_.SetTopOfPage();
     PrintExtraInfo();
   } else if (A(PrANieuwePagina)) {
-    if (!po_.NewPage(false)) {
-      stop_ = true;
+    if (!po_.NewPage()) {
+      Stop();
       return;
     }
     po_.SetTopOfPage();
@@ -492,32 +492,13 @@ TLijstUitkomst PrintLijsten(TPrintObject& po, TCompetitie& comp, TInstellingen& 
   if (automatisch) inst.LetterGrootte = kleinste;
   if (teBreed) uit.Waarschuwing = QString::fromLatin1(kLijstTeBreed);
 
-  const bool tekenen = po.DoPrint;
-  auto vorige = std::move(po.VertLinesLijst);
-  po.VertLinesLijst = [&lijst](TPrintObject&) { lijst.VertLinesLijst(); };
-  auto loop = [&] {
-    po.PagNum = 0;
-    po.Kophoogte = 0;
-    po.DetailTop = 0;
-    const std::size_t n = klassen.size();
-    for (std::size_t i = 0; i < n && !lijst.Gestopt(); ++i)
-      lijst.PrintKlasse(klassen[i], i == 0, i + 1 == n || !lijst.B(PrBEindNaLaatste));
-  };
-  // Counting is the same layout with drawing off.
-  po.DoPrint = false;
-  po.AantalPaginas = 0;
-  lijst.ZetTotaal(0);
-  loop();
-  uit.Paginas = po.PagNum;
-  if (tekenen && !lijst.Gestopt()) {
-    po.DoPrint = true;
-    po.AantalPaginas = uit.Paginas;
-    lijst.ZetTotaal(uit.Paginas);
-    loop();
-  }
-  po.DoPrint = tekenen && po.DoPrint;
-  po.VertLinesLijst = std::move(vorige);
-  uit.Gestopt = lijst.Gestopt() || !po.Doorgaan() || po.Mislukt();
+  // One layout: the engine keeps the pages, so their number is known before any is
+  // printed and every "k/N" gets it.
+  const std::size_t n = klassen.size();
+  for (std::size_t i = 0; i < n && !lijst.Gestopt(); ++i)
+    lijst.PrintKlasse(klassen[i], i == 0, i + 1 == n || !lijst.B(PrBEindNaLaatste));
+  uit.Paginas = lijst.Maat().PagNum;
+  uit.Gestopt = lijst.Gestopt() || !po.Doorgaan();
   return uit;
 }
 

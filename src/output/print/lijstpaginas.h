@@ -1,8 +1,8 @@
 #pragma once
 
 // The class lists page by page: page header line, class head, caption line, rider rows,
-// table lines, result information and end text. Pages are counted by running the same
-// code with drawing off, so the count, the pages and every "k/N" agree.
+// table lines, result information and end text. The pages are laid out once on the engine,
+// which keeps them, so the count, the pages and every "k/N" agree.
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +13,6 @@
 
 namespace kzo {
 
-// Page pagina begun; totaal is 0 while the pages are still being counted. False stops
-// the run.
-using TVoortgang = std::function<bool(int pagina, int totaal)>;
-
 // Added to the print question when a list does not fit the paper.
 inline constexpr const char* kLijstTeBreed = "\n\rLijst is te breed met gekozen lettergrootte.";
 
@@ -26,10 +22,10 @@ struct TLijstUitkomst {
   bool Gestopt = false;  // stopped by the progress, the preview or a failing printer
 };
 
-// Lays out keuze.Klassen on po, which was started for printing, counting or preview.
-// A drawing run counts its pages first (drawing off) so that every page shows "k/N".
-// The automatic font size and field space are written into inst; with no class nothing
-// is started or changed. The caller ends the run (Quit, or Abort when Gestopt).
+// Lays out keuze.Klassen on po, which was started for printing, counting or preview; the
+// progress hears every page laid out. The automatic font size and field space are written
+// into inst; with no class nothing is laid out or changed. The caller ends the run (Quit,
+// which prints or shows the pages, or Abort when Gestopt).
 TLijstUitkomst PrintLijsten(TPrintObject& po, TCompetitie& comp, TInstellingen& inst,
                             const TLijstKeuze& keuze, const TVoortgang& voortgang = {});
 
@@ -58,9 +54,12 @@ class TLijstPaginas : public TLijstKolommen {
   // The rows printed of class nr: rows with a rider, by the rider choice.
   std::vector<int> Rijen(int nr) const;
 
-  // The page total shown in "k/N" progress; 0 while counting.
-  void ZetTotaal(int totaal) { totaal_ = totaal; }
   bool Gestopt() const { return stop_; }
+  // Stops the layout: the engine keeps nothing more.
+  void Stop() {
+    stop_ = true;
+    po_.Stop();
+  }
 
  private:
   void RijScheiding();
@@ -72,7 +71,6 @@ class TLijstPaginas : public TLijstKolommen {
   bool Achtergrond(TColor kleur) const;
 
   TVoortgang voortgang_;
-  int totaal_ = 0;
   bool stop_ = false;
   bool inhoud_ = false;  // something below the page header line on this page
   std::int32_t vandaag_ = 0;

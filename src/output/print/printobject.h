@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/records/records.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace kzo {
@@ -29,15 +31,11 @@ std::unique_ptr<QPrinter> MaakPdfPrinter(const QString& bestand);
 // A system printer made ready the same way (resolution, full sheet); its orientation stays.
 void ZetPrinterKlaar(QPrinter& printer);
 
-// One list column, measured by the list layout.
-struct TColumnRecord {
-  int x = 0;       // left edge of the text area, from LeftMargin
-  int width = 0;   // width of the text area
-  int P = 0;       // grid column of the class shown
-  int M = 0;       // column kind
-  int D = 0;       // result number of a result column
-  int widest = 0;  // 0 not measured, a row, or -1 when the caption was widest
-};
+// Page pagina begun; totaal is 0 while the pages are still being laid out. False stops
+// the run.
+using TVoortgang = std::function<bool(int pagina, int totaal)>;
+// Preview: a finished page and the page total; false once the preview was cancelled.
+using TPaginaKlaar = std::function<bool(const QImage& pagina, int aantalPaginas)>;
 
 // Metrics of the current font on the measuring device.
 struct TTextMetrics {
@@ -48,9 +46,14 @@ struct TTextMetrics {
 };
 
 // The page engine: millimetres and page pixels (at the printer's resolution) on the
-// printer, a PDF, or a preview image. The layout is always made in printer pixels with the
-// printer's font metrics; the preview image is painted scaled from them, so it shows the
-// printed pages.
+// printer, a PDF, or a preview image. A run lays its pages out once: what is drawn is kept
+// per page, counted, and only then played on the printer or the preview image, so the
+// count, the question and the printed pages come from one layout. The layout is always made
+// in printer pixels with the printer's font metrics; the preview image is played scaled from
+// them, so it shows the printed pages.
+//
+// The sheet, its border and the resolution come from the printer at the start of a run and
+// do not change during it; the margins are never inside the border.
 class TPrintObject {
  public:
   TPrintObject();
@@ -58,55 +61,48 @@ class TPrintObject {
   TPrintObject(const TPrintObject&) = delete;
   TPrintObject& operator=(const TPrintObject&) = delete;
 
-  int TopMargin = 0, BottomMargin = 0, LeftMargin = 0, RightMargin = 0;
-  int PixelsPerInchVertical = 0, PixelsPerInchHorizontal = 0;
-  int TotalPageWidthPixels = 0, TotalPageHeightPixels = 0;
-  int GutterLeft = 0, GutterRight = 0, GutterTop = 0, GutterBottom = 0;
-  int DetailTop = 0;
-  int DetailBottom = 0;
-  bool AutoPaging = false;
-  int TotalWidth = 0;
-  int ColumnSpace = 0;
-  int TopOfList = 0, BottomOfList = 0;
-  std::uint16_t lineWidthH = 0, LineWidthV = 0, LineSpace = 0;
-  int GraySet = 255;
-  int Tnr = 0;
-  int PagNum = 0, AantalPaginas = 0;
-  bool normaal = true;
-  bool DoPrint = true;
-  QString CurrentFontName;
-  int PixelsPrinter = 0;
-  int CelHoogte = 0;
-  int CurrentFontSize = 0;
-  int CurrentFontStyle = 0;
-  TTextMetrics TextMetrics;
-  int Columns = 0;
-  std::array<TColumnRecord, 110> ColumnInformation{};  // numbered from 1
-  bool Preview = false;
-  int Kophoogte = 0;
-  int LastYPosition = 0;
-
-  // Closes the page's list with its vertical lines before a page break (set by the list).
-  std::function<void(TPrintObject&)> VertLinesLijst;
-  // Preview: a finished page, and the page total so far; returns false once the preview
-  // was cancelled.
-  std::function<bool(const QImage& pagina, int aantalPaginas)> PaginaKlaar;
-
-  // A run on the printer (or PDF): begins the job. False when the job cannot begin.
-  bool Start(QPagedPaintDevice& printer);
-  // A run that only counts: the printer's page and fonts, nothing drawn, no job begun.
+  // A run that only counts: the printer's page and fonts, nothing kept, no job begun.
   void StartTellen(QPagedPaintDevice& printer);
-  // A run on a preview image at beeldDpi, laid out on the printer's page.
-  bool StartVoorbeeld(QPagedPaintDevice& printer, int beeldDpi);
-  // Ends the run: the job is finished while drawing, else discarded (a PDF leaves no file).
-  // False when the job could not be finished.
-  bool Quit();
+  // A run whose pages are kept for Afdrukken: the printer's page and fonts, no job yet.
+  void StartOpname(QPagedPaintDevice& printer);
+  // A run on the printer (or PDF): begins the job now, prints at Quit. False when the job
+  // cannot begin.
+  bool Start(QPagedPaintDevice& printer);
+  // A run shown as preview images at beeldDpi, laid out on the printer's page; each page
+  // goes to klaar at Quit.
+  bool StartVoorbeeld(QPagedPaintDevice& printer, int beeldDpi, TPaginaKlaar klaar);
+  // After StartOpname and the layout: begins the job on the run's printer. False when it
+  // cannot begin.
+  bool BeginOpdracht();
+  // Ends the run: the kept pages are printed (the progress hears each one and may stop
+  // it) or shown, and the job is finished; a run that stopped or failed is discarded (a PDF
+  // leaves no file). False when the job was not finished.
+  bool Quit(const TVoortgang& voortgang = {});
+  // Ends the run without output.
   void Abort();
-  // A page could not be added or the job could not end.
+  // A page could not be added or the job could not begin or end.
   bool Mislukt() const { return mislukt_; }
+  // The job began but a page could not be added to it.
+  bool PaginaMislukt() const { return paginaMislukt_; }
+  // The pages laid out so far.
+  int Paginas() const { return paginas_; }
 
-  void PreviewPrint(bool aan, int aantal);
-  const QImage& Beeld() const { return beeld_; }
+  int TopMargin() const { return top_; }
+  int BottomMargin() const { return bottom_; }
+  int LeftMargin() const { return left_; }
+  int RightMargin() const { return right_; }
+  int PixelsPerInchVertical() const { return dpiV_; }
+  int PixelsPerInchHorizontal() const { return dpiH_; }
+  int PixelsPrinter() const { return dpiV_; }
+  int TotalPageWidthPixels() const { return sheetW_; }
+  int TotalPageHeightPixels() const { return sheetH_; }
+  int GutterLeft() const { return gutterL_; }
+  int GutterRight() const { return gutterR_; }
+  int GutterTop() const { return gutterT_; }
+  int GutterBottom() const { return gutterB_; }
+  bool Preview() const { return doel_ == TDoel::Voorbeeld; }
+  // Pages are kept (or printed); false while only counting or after the run stopped.
+  bool DoPrint() const { return doel_ != TDoel::Tellen && !gestopt_; }
 
   void CalculateMeasurements();
   int PrinterPixelToScreen(int p) const;
@@ -117,56 +113,105 @@ class TPrintObject {
   int PageHeight() const;
   int GetLineHeightPixels() const;
   int GetTextWidth(const QString& tekst) const;
+  const TTextMetrics& TextMetrics() const { return metrics_; }
 
   void SetMargins(double top, double bottom, double left, double right);
+  // A list breedte wide in the middle of the sheet, within the border.
+  void CentreerHorizontaal(int breedte);
 
   // Style bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
   void SetFontInformation(const QString& naam, int punten, int stijl, TColor kleur = 0);
   void SaveCurrentFont();
   void RestoreCurrentFont();
-  const QFont& Font() const { return font_; }
+  const QFont& Font() const;
+  const QString& CurrentFontName() const { return naam_; }
+  int CurrentFontSize() const { return maat_; }
+  int CurrentFontStyle() const { return stijl_; }
 
   void WriteLine(int x, int y, const QString& tekst);
+  // voor + the run's page total, ending at rechts (from LeftMargin) on the current line:
+  // the total is known once every page is laid out.
+  void WriteLineMetTotaal(int rechts, const QString& voor);
   void WriteLineRight(int y, const QString& tekst);
   void WriteLineCenter(int y, const QString& tekst);
-  void WriteLineColumn(int kolom, int y, const QString& tekst);
-  void WriteLineColumnRight(int kolom, int y, const QString& tekst);
-  void WriteLineColumnCenter(int kolom, int y, const QString& tekst);
-  int HelftLineWidthV() const;
 
   void DrawLine(int topX, int topY, int bottomX, int bottomY, int lineWidth);
   void FillArea(int x1, int y1, int x2, int y2, const QColor& kleur);
   void DrawBox(int xTop, int yTop, int xBottom, int yBottom, int lineWidth);
   void DrawBoxShaded(int xTop, int yTop, int xBottom, int yBottom, int lineWidth, int shading);
 
-  bool NewPage(bool vline);
-  void SetTopOfPage() { LastYPosition = TopMargin; }
-  void NextLine() { LastYPosition += GetLineHeightPixels(); }
-  void SetYPosition(int y) { LastYPosition = y; }
-  int GetYPosition() const { return LastYPosition; }
-  bool Doorgaan() const { return !annuleerd_; }
+  // Closes the page and begins the next; false once the run stopped.
+  bool NewPage();
+  // Stops the layout: nothing more is kept, and Quit discards the run.
+  void Stop() { gestopt_ = true; }
+  bool Doorgaan() const { return !gestopt_ && !mislukt_; }
+  void SetTopOfPage() { y_ = top_; }
+  void NextLine() { y_ += GetLineHeightPixels(); }
+  void SetYPosition(int y) { y_ = y; }
+  int GetYPosition() const { return y_; }
 
  private:
-  void BeginRun(QPagedPaintDevice& printer);
-  void Begin();
-  void Schrijf(int x, int y, const QString& tekst);
-  void Kader(int xTop, int yTop, int xBottom, int yBottom, int lineWidth, const QColor& vul);
-  void BeginBeeld();
+  enum class TDoel { Tellen, Opname, Printer, Voorbeeld };
+  struct TLetter {
+    QFont font;
+    QFontMetrics fm;
+    TTextMetrics metrics;
+    // List cells repeat the same few texts many times.
+    mutable QHash<QString, int> breedtes;
+  };
+  // One drawing of a page, in device coordinates.
+  struct TTeken {
+    enum class TSoort : std::uint8_t { Tekst, Totaal, Lijn, Vlak, Kader };
+    TSoort soort = TSoort::Tekst;
+    int letter = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int breedte = 0;
+    QRgb kleur = 0;
+    QString tekst;
+  };
+  using TPagina = std::vector<TTeken>;
 
-  QPagedPaintDevice* printer_ = nullptr;  // the device the layout is measured on
-  bool naarPrinter_ = false;
-  QPainter painter_;
-  QImage beeld_;
+  void BeginRun(QPagedPaintDevice& printer, TDoel doel);
+  void Meet();
+  void Bewaar(TTeken t);
+  void Kader(int xTop, int yTop, int xBottom, int yBottom, int lineWidth, const QColor& vul);
+  void Speel(QPainter& p, const TPagina& pagina) const;
+  bool NaarPrinter(const TVoortgang& voortgang);
+  bool NaarVoorbeeld();
+  void EindeOpdracht(bool afmaken);
+  const TLetter& Letter() const { return letters_[static_cast<std::size_t>(letter_)]; }
+
+  QPagedPaintDevice* printer_ = nullptr;
+  TDoel doel_ = TDoel::Tellen;
+  std::unique_ptr<QPainter> opdracht_;  // the printer job, once begun
   int beeldDpi_ = 0;
+  TPaginaKlaar klaar_;
   int oorsprongX_ = 0, oorsprongY_ = 0;
-  QFont font_;
-  QFontMetrics fm_;
-  QColor tekstKleur_ = Qt::black;
+
+  int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;
+  int dpiV_ = 0, dpiH_ = 0;
+  int sheetW_ = 0, sheetH_ = 0;
+  int gutterL_ = 0, gutterR_ = 0, gutterT_ = 0, gutterB_ = 0;
+  int y_ = 0;
+
+  // Every font of the run measured once on the printer; the current one by index.
+  std::vector<TLetter> letters_;
+  QHash<QString, int> letterIndex_;
+  int letter_ = -1;
+  TTextMetrics metrics_;
+  QString naam_;
+  int maat_ = 0, stijl_ = 0;
+  TColor kleur_ = 0;
+  QRgb tekstKleur_ = 0xFF000000;
   QString bewaardNaam_;
   int bewaardMaat_ = 0, bewaardStijl_ = 0;
-  TColor bewaardKleur_ = 0, kleur_ = 0;
+  TColor bewaardKleur_ = 0;
+
+  std::vector<TPagina> pagina_;
+  int paginas_ = 0;
   bool mislukt_ = false;
-  bool annuleerd_ = false;
+  bool paginaMislukt_ = false;
+  bool gestopt_ = false;
 };
 
 }  // namespace kzo

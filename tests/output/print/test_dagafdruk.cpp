@@ -202,11 +202,10 @@ TEST_F(DagAfdrukTest, LongListCountsItsPagesBeforeTheFirst) {
   auto printer = MaakPdfPrinter(pdf_);
   TPrintObject po;
   std::vector<int> totalen;
-  po.PaginaKlaar = [&](const QImage&, int totaal) {
+  ASSERT_TRUE(po.StartVoorbeeld(*printer, 50, [&](const QImage&, int totaal) {
     totalen.push_back(totaal);
     return true;
-  };
-  ASSERT_TRUE(po.StartVoorbeeld(*printer, 50));
+  }));
   EXPECT_FALSE(PrintDagklassement(po, o.comp, d, k, ',').Gestopt);
   po.Quit();
   EXPECT_EQ(totalen, std::vector<int>(p.size(), geteld));

@@ -13,6 +13,7 @@
 #include "core/records/datum.h"
 #include "core/records/kleur.h"
 #include "core/scoring/eindstand.h"
+#include "output/print/afdrukrun.h"
 #include "output/print/lijstpaginas.h"
 #include "pdflezen.h"
 
@@ -361,29 +362,26 @@ TEST_F(LijstTest, RowsExactlyReachingTheBottomBreakBeforeTheNext) {
     TPrintObject po;
     po.StartTellen(*printer);
     TLijstPaginas l(po, o.comp, o.inst, o.keuze, {});
-    int lijnen = 0;
-    po.VertLinesLijst = [&](TPrintObject&) { ++lijnen; };
     l.SetColumns(0, l.DeclareerKolommen(0));
     po.SetTopOfPage();
     l.PrintExtraInfo();
     l.PrintKolomnamen(false);
-    const int kop = po.LastYPosition - po.TopMargin;  // header line and caption line
+    const int kop = po.GetYPosition() - po.TopMargin();  // header line and caption line
     const int m = 10;
-    po.BottomMargin =
-        po.TotalPageHeightPixels - po.CelHoogte - (po.LastYPosition + m * po.CelHoogte) - speling;
+    const int cel = l.Maat().CelHoogte;
+    // The list starts where m rows end exactly at the bottom, or a pixel above it.
+    po.SetYPosition(po.TotalPageHeightPixels() - po.BottomMargin() - cel - m * cel - speling);
     for (int r = 1; r <= m; ++r) l.LijstRegel(0, r);
-    EXPECT_EQ(po.PagNum, 1);
-    EXPECT_EQ(po.LastYPosition,
-              po.TotalPageHeightPixels - po.BottomMargin - po.CelHoogte - speling);
+    EXPECT_EQ(l.Maat().PagNum, 1);
+    EXPECT_EQ(po.GetYPosition(), po.TotalPageHeightPixels() - po.BottomMargin() - cel - speling);
     l.LijstRegel(0, m + 1);
     if (speling == 0) {
-      EXPECT_EQ(po.PagNum, 2);
-      EXPECT_EQ(po.AantalPaginas, 1);  // the counting run counts the page begun
-      EXPECT_EQ(lijnen, 1);
-      EXPECT_EQ(po.LastYPosition, po.TopMargin + kop + po.CelHoogte);
+      EXPECT_EQ(l.Maat().PagNum, 2);
+      EXPECT_EQ(po.Paginas(), 2);
+      EXPECT_EQ(po.GetYPosition(), po.TopMargin() + kop + cel);
     } else {
-      EXPECT_EQ(po.PagNum, 1);
-      EXPECT_EQ(lijnen, 0);
+      EXPECT_EQ(l.Maat().PagNum, 1);
+      EXPECT_EQ(po.Paginas(), 1);
     }
     po.Quit();
   }
@@ -477,7 +475,7 @@ TEST_F(LijstTest, ResultCellsHoldThreeDigitsWhenTheWinnerScoresAHundred) {
     EXPECT_EQ(l.UitslagCel(), cel);
     int resultaten = 0;
     for (int i = 1; i <= n; ++i) {
-      const TColumnRecord& c = po.ColumnInformation[static_cast<std::size_t>(i)];
+      const TColumnRecord& c = l.Maat().ColumnInformation[static_cast<std::size_t>(i)];
       if (c.M != VeldUitslag) continue;
       ++resultaten;
       EXPECT_EQ(c.width, cel) << i;
@@ -504,9 +502,9 @@ TEST_F(LijstTest, NameColumnAsWideAsItsCaptionWhenNamesAreShorter) {
   TLijstPaginas l(po, o.comp, o.inst, o.keuze, {});
   const int n = l.DeclareerKolommen(0);
   l.SetColumns(0, n);
-  ASSERT_EQ(po.ColumnInformation[2].M, VeldNaam);
-  EXPECT_EQ(po.ColumnInformation[2].width, po.GetTextWidth("Naam van de rijder"));
-  EXPECT_EQ(po.ColumnInformation[2].widest, -1);
+  ASSERT_EQ(l.Maat().ColumnInformation[2].M, VeldNaam);
+  EXPECT_EQ(l.Maat().ColumnInformation[2].width, po.GetTextWidth("Naam van de rijder"));
+  EXPECT_EQ(l.Maat().ColumnInformation[2].widest, -1);
   po.Quit();
 }
 
@@ -518,26 +516,31 @@ TEST_F(LijstTest, ProgressSeesEveryPageAndCanStop) {
   TPrintObject po;
   ASSERT_TRUE(po.Start(*printer));
   TInstellingen inst = o.inst;
-  const TLijstUitkomst u = PrintLijsten(po, o.comp, inst, o.keuze, [&](int k, int n) {
+  const TVoortgang voortgang = [&](int k, int n) {
     gezien.emplace_back(k, n);
     return true;
-  });
-  EXPECT_TRUE(po.Quit());
+  };
+  const TLijstUitkomst u = PrintLijsten(po, o.comp, inst, o.keuze, voortgang);
+  EXPECT_TRUE(po.Quit(voortgang));
   ASSERT_GT(u.Paginas, 2);
-  // Counting first (total unknown), then every printed page of the total.
+  // Laid out first (total unknown), then every printed page of the total.
   ASSERT_EQ(gezien.size(), 2u * static_cast<std::size_t>(u.Paginas));
   for (int k = 1; k <= u.Paginas; ++k) {
     EXPECT_EQ(gezien[static_cast<std::size_t>(k - 1)], std::make_pair(k, 0));
     EXPECT_EQ(gezien[static_cast<std::size_t>(u.Paginas + k - 1)], std::make_pair(k, u.Paginas));
   }
 
-  TPrintObject afgebroken;
-  ASSERT_TRUE(afgebroken.Start(*printer));
-  const TLijstUitkomst stop =
-      PrintLijsten(afgebroken, o.comp, inst, o.keuze, [](int k, int n) { return n == 0 || k < 2; });
-  EXPECT_TRUE(stop.Gestopt);
-  afgebroken.Abort();
-  EXPECT_FALSE(QFile::exists(pdf_));
+  // Stopped while laid out, or while printed: no PDF.
+  QFile::remove(pdf_);
+  for (bool drukkend : {false, true}) {
+    TPrintObject afgebroken;
+    ASSERT_TRUE(afgebroken.Start(*printer));
+    const TVoortgang stop = [drukkend](int k, int n) { return (n == 0) == drukkend || k < 2; };
+    const TLijstUitkomst l = PrintLijsten(afgebroken, o.comp, inst, o.keuze, stop);
+    EXPECT_EQ(l.Gestopt, !drukkend);
+    EXPECT_FALSE(afgebroken.Quit(stop));
+    EXPECT_FALSE(QFile::exists(pdf_));
+  }
 }
 
 TEST_F(LijstTest, PreviewShowsEveryPageWithTheTotal) {
@@ -552,11 +555,10 @@ TEST_F(LijstTest, PreviewShowsEveryPageWithTheTotal) {
 
   std::vector<int> totalen;
   TPrintObject voorbeeld;
-  voorbeeld.PaginaKlaar = [&](const QImage&, int totaal) {
+  ASSERT_TRUE(voorbeeld.StartVoorbeeld(*printer, 40, [&](const QImage&, int totaal) {
     totalen.push_back(totaal);
     return true;
-  };
-  ASSERT_TRUE(voorbeeld.StartVoorbeeld(*printer, 40));
+  }));
   EXPECT_EQ(PrintLijsten(voorbeeld, o.comp, inst, o.keuze).Paginas, paginas);
   voorbeeld.Quit();
   EXPECT_EQ(totalen, std::vector<int>(static_cast<std::size_t>(paginas), paginas));
@@ -578,6 +580,64 @@ TEST_F(LijstTest, NoClassStartsNothingAndKeepsTheSettings) {
   po.Quit();
 }
 
+// The run works on its own copy of the settings: whatever happens the competition stays as
+// it was, and the outcome carries the settings to commit (with the automatic font size).
+TEST_F(LijstTest, RunLeavesTheCompetitionAndHandsBackItsSettings) {
+  using TStaat = TAfdrukUitkomst::TStaat;
+  TOpzet o;
+  o.Klasse('A', 150);
+  o.comp.Instellingen = o.inst;
+  o.comp.Instellingen.OptieB |= PrBAutoLetter | PrBAutoRuimte;
+  o.comp.WisGewijzigd();
+  const TInstellingen vooraf = o.comp.Instellingen;
+  struct TGeval {
+    const char* wat;
+    QString pdf;
+    TVoortgang voortgang;
+    bool ja;
+    TStaat staat;
+  };
+  const TGeval gevallen[] = {
+      {"cannot begin", map_.filePath("bestaat/niet/lijst.pdf"), {}, true, TStaat::Mislukt},
+      {"stopped on the second printed page", pdf_, [](int k, int n) { return n == 0 || k < 2; },
+       true, TStaat::Gestopt},
+      {"stopped while laid out", pdf_, [](int, int n) { return n != 0; }, true, TStaat::Gestopt},
+      {"declined", pdf_, {}, false, TStaat::Geweigerd},
+      {"printed", pdf_, {}, true, TStaat::Afgedrukt},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    QFile::remove(pdf_);
+    auto printer = MaakPdfPrinter(g.pdf);
+    int gevraagd = 0;
+    const TAfdrukUitkomst u = AfdrukRun(*printer, o.comp, o.comp.Instellingen, o.keuze, g.voortgang,
+                                        [&](int, const QString&) {
+                                          ++gevraagd;
+                                          return g.ja;
+                                        });
+    EXPECT_EQ(u.Staat, g.staat);
+    EXPECT_EQ(std::memcmp(&vooraf, &o.comp.Instellingen, sizeof vooraf), 0);
+    EXPECT_FALSE(o.comp.IsGewijzigd());
+    EXPECT_EQ(QFile::exists(pdf_), g.staat == TStaat::Afgedrukt);
+    EXPECT_EQ(u.Vastleggen(), g.staat == TStaat::Afgedrukt || g.staat == TStaat::Geweigerd);
+    if (!u.Vastleggen()) continue;
+    EXPECT_EQ(gevraagd, 1);
+    // The automatic font size and field space of the run, the rest as it came.
+    EXPECT_GE(u.Instellingen.LetterGrootte, kKleinsteLetter);
+    TInstellingen rest = u.Instellingen;
+    rest.LetterGrootte = vooraf.LetterGrootte;
+    rest.Marge[5] = vooraf.Marge[5];
+    EXPECT_EQ(std::memcmp(&vooraf, &rest, sizeof vooraf), 0);
+    TCompetitie& comp = o.comp;
+    EXPECT_EQ(ZetAfdrukInstellingen(comp, u.Instellingen),
+              std::memcmp(&vooraf, &u.Instellingen, sizeof vooraf) != 0);
+    EXPECT_EQ(comp.IsGewijzigd(), std::memcmp(&vooraf, &u.Instellingen, sizeof vooraf) != 0);
+    EXPECT_FALSE(ZetAfdrukInstellingen(comp, u.Instellingen));  // the same choices again
+    comp.Instellingen = vooraf;
+    comp.WisGewijzigd();
+  }
+}
+
 // Values from a damaged file are kept within bounds where they are used.
 TEST_F(LijstTest, DamagedSettingsAreClampedWhereUsed) {
   for (std::int32_t maat : {0, -7, 100000}) {
@@ -592,10 +652,11 @@ TEST_F(LijstTest, DamagedSettingsAreClampedWhereUsed) {
     po.StartTellen(*printer);
     TLijstPaginas l(po, o.comp, o.inst, o.keuze, {});
     l.SetLijstOpties(0);
-    EXPECT_GE(po.CurrentFontSize, 1);
-    EXPECT_LE(po.CurrentFontSize, kGrootsteLetter);
-    EXPECT_EQ(po.GraySet, 0);  // full shading
-    EXPECT_LE(po.LineSpace, 999);
+    EXPECT_GE(po.CurrentFontSize(), 1);
+    EXPECT_LE(po.CurrentFontSize(), kGrootsteLetter);
+    EXPECT_EQ(l.Maat().GraySet, 0);  // full shading
+    EXPECT_LE(l.Maat().LineSpace, 999);
+    EXPECT_EQ(l.HelftLineWidthV(), 1);  // at least 1, also without vertical lines
     po.Quit();
     TPrintObject tel;
     tel.StartTellen(*printer);
@@ -621,7 +682,7 @@ TEST_F(LijstTest, LineBreakKeepsMarksAndCutsLongWords) {
   EXPECT_EQ(l.LineBreak(crlf), "Een");
   EXPECT_EQ(l.LineBreak(crlf), "Twee");
   // A word longer than the limit is cut inside the word; a mark stays on its line.
-  const int limiet = po.TotalPageWidthPixels - po.LeftMargin - po.RightMargin;
+  const int limiet = po.TotalPageWidthPixels() - po.LeftMargin() - po.RightMargin();
   QString lang(400, u'x');
   const QString eerste = l.LineBreak(lang);
   EXPECT_GT(eerste.size(), 10);
@@ -662,11 +723,10 @@ TEST_F(LijstTest, EditScreenColoursOnlyWhenChosen) {
     auto printer = MaakPdfPrinter(pdf_);
     QImage pagina;
     TPrintObject po;
-    po.PaginaKlaar = [&](const QImage& p, int) {
+    ASSERT_TRUE(po.StartVoorbeeld(*printer, 100, [&](const QImage& p, int) {
       pagina = p;
       return true;
-    };
-    ASSERT_TRUE(po.StartVoorbeeld(*printer, 100));
+    }));
     PrintLijsten(po, o.comp, o.inst, o.keuze);
     po.Quit();
     ASSERT_FALSE(pagina.isNull());
@@ -687,11 +747,10 @@ TEST_F(LijstTest, DnsPrintsReadableOnPaper) {
   auto printer = MaakPdfPrinter(pdf_);
   QImage pagina;
   TPrintObject po;
-  po.PaginaKlaar = [&](const QImage& p, int) {
+  ASSERT_TRUE(po.StartVoorbeeld(*printer, 100, [&](const QImage& p, int) {
     pagina = p;
     return true;
-  };
-  ASSERT_TRUE(po.StartVoorbeeld(*printer, 100));
+  }));
   PrintLijsten(po, o.comp, o.inst, o.keuze);
   po.Quit();
   ASSERT_FALSE(pagina.isNull());
@@ -770,7 +829,7 @@ TEST_F(LijstTest, StandingColumnsFollowTheChoicesAndCaptions) {
     l.SetColumns(0, n);
     std::vector<std::pair<int, QString>> na;
     for (int i = 1; i <= n; ++i) {
-      const TColumnRecord& c = po.ColumnInformation[static_cast<std::size_t>(i)];
+      const TColumnRecord& c = l.Maat().ColumnInformation[static_cast<std::size_t>(i)];
       if (c.M >= VeldNetto) na.emplace_back(c.M, l.Kolomnaam(i));
     }
     std::vector<std::pair<int, QString>> verwacht;

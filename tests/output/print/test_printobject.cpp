@@ -38,13 +38,13 @@ class PrintObjectTest : public ::testing::Test {
 
 TEST_F(PrintObjectTest, PdfPrinterIsA4At600DpiWithoutBorder) {
   po_.StartTellen(*printer_);
-  EXPECT_EQ(po_.PixelsPerInchHorizontal, 600);
-  EXPECT_EQ(po_.PixelsPerInchVertical, 600);
-  EXPECT_EQ(po_.PixelsPrinter, 600);
-  EXPECT_NEAR(po_.TotalPageWidthPixels, 210 / 25.4 * 600, 1);
-  EXPECT_NEAR(po_.TotalPageHeightPixels, 297 / 25.4 * 600, 1);
+  EXPECT_EQ(po_.PixelsPerInchHorizontal(), 600);
+  EXPECT_EQ(po_.PixelsPerInchVertical(), 600);
+  EXPECT_EQ(po_.PixelsPrinter(), 600);
+  EXPECT_NEAR(po_.TotalPageWidthPixels(), 210 / 25.4 * 600, 1);
+  EXPECT_NEAR(po_.TotalPageHeightPixels(), 297 / 25.4 * 600, 1);
   // The PDF's default 10 mm page margins are no unprintable border.
-  EXPECT_EQ(po_.GutterLeft + po_.GutterRight + po_.GutterTop + po_.GutterBottom, 0);
+  EXPECT_EQ(po_.GutterLeft() + po_.GutterRight() + po_.GutterTop() + po_.GutterBottom(), 0);
   int h = 0, b = 0;
   po_.PageSize(h, b);
   EXPECT_EQ(h, 297);
@@ -55,27 +55,27 @@ TEST_F(PrintObjectTest, PdfPrinterIsA4At600DpiWithoutBorder) {
 
   printer_->setPageOrientation(QPageLayout::Landscape);
   po_.StartTellen(*printer_);
-  EXPECT_NEAR(po_.TotalPageWidthPixels, 297 / 25.4 * 600, 1);
-  EXPECT_NEAR(po_.TotalPageHeightPixels, 210 / 25.4 * 600, 1);
+  EXPECT_NEAR(po_.TotalPageWidthPixels(), 297 / 25.4 * 600, 1);
+  EXPECT_NEAR(po_.TotalPageHeightPixels(), 210 / 25.4 * 600, 1);
 }
 
 TEST_F(PrintObjectTest, MarginsFallBackToTheBorder) {
   po_.StartTellen(*printer_);
   po_.SetMargins(10, 20, 30, 40);
-  EXPECT_EQ(po_.TopMargin, po_.MMtoPixelsVer(10));
-  EXPECT_EQ(po_.BottomMargin, po_.MMtoPixelsVer(20));
-  EXPECT_EQ(po_.LeftMargin, po_.MMtoPixelsHor(30));
-  EXPECT_EQ(po_.RightMargin, po_.MMtoPixelsHor(40));
+  EXPECT_EQ(po_.TopMargin(), po_.MMtoPixelsVer(10));
+  EXPECT_EQ(po_.BottomMargin(), po_.MMtoPixelsVer(20));
+  EXPECT_EQ(po_.LeftMargin(), po_.MMtoPixelsHor(30));
+  EXPECT_EQ(po_.RightMargin(), po_.MMtoPixelsHor(40));
   // Left and right together as wide as the sheet: both become the border, top and bottom stay.
   po_.SetMargins(10, 20, 105, 106);
-  EXPECT_EQ(po_.LeftMargin, po_.GutterLeft);
-  EXPECT_EQ(po_.RightMargin, po_.GutterRight);
-  EXPECT_EQ(po_.TopMargin, po_.MMtoPixelsVer(10));
+  EXPECT_EQ(po_.LeftMargin(), po_.GutterLeft());
+  EXPECT_EQ(po_.RightMargin(), po_.GutterRight());
+  EXPECT_EQ(po_.TopMargin(), po_.MMtoPixelsVer(10));
   po_.SetMargins(200, 100, 30, 0);
-  EXPECT_EQ(po_.TopMargin, po_.GutterTop);
-  EXPECT_EQ(po_.BottomMargin, po_.GutterBottom);
-  EXPECT_EQ(po_.LeftMargin, po_.MMtoPixelsHor(30));
-  EXPECT_EQ(po_.RightMargin, po_.GutterRight);
+  EXPECT_EQ(po_.TopMargin(), po_.GutterTop());
+  EXPECT_EQ(po_.BottomMargin(), po_.GutterBottom());
+  EXPECT_EQ(po_.LeftMargin(), po_.MMtoPixelsHor(30));
+  EXPECT_EQ(po_.RightMargin(), po_.GutterRight());
 }
 
 // A printer with an unprintable border: margins never go inside it, text never left of it.
@@ -84,32 +84,23 @@ TEST_F(PrintObjectTest, BorderOfThePrinterBoundsMarginsAndText) {
                                       QPageLayout::Millimeter, QMarginsF(4, 6, 5, 7)));
   printer_->setFullPage(true);
   po_.StartTellen(*printer_);
-  EXPECT_EQ(po_.GutterLeft, 94);  // 4 mm at 600 dpi
-  EXPECT_EQ(po_.GutterTop, 142);
-  EXPECT_EQ(po_.GutterRight, 118);
-  EXPECT_EQ(po_.GutterBottom, 165);
-  EXPECT_EQ(po_.PageWidth(), po_.TotalPageWidthPixels - 94 - 118);
+  EXPECT_EQ(po_.GutterLeft(), 94);  // 4 mm at 600 dpi
+  EXPECT_EQ(po_.GutterTop(), 142);
+  EXPECT_EQ(po_.GutterRight(), 118);
+  EXPECT_EQ(po_.GutterBottom(), 165);
+  EXPECT_EQ(po_.PageWidth(), po_.TotalPageWidthPixels() - 94 - 118);
   po_.SetMargins(0, 0, 0, 0);
-  EXPECT_EQ(po_.TopMargin, po_.GutterTop);
-  EXPECT_EQ(po_.BottomMargin, po_.GutterBottom);
-  EXPECT_EQ(po_.LeftMargin, po_.GutterLeft);
-  EXPECT_EQ(po_.RightMargin, po_.GutterRight);
+  EXPECT_EQ(po_.TopMargin(), po_.GutterTop());
+  EXPECT_EQ(po_.BottomMargin(), po_.GutterBottom());
+  EXPECT_EQ(po_.LeftMargin(), po_.GutterLeft());
+  EXPECT_EQ(po_.RightMargin(), po_.GutterRight());
   po_.SetMargins(2, 2, 2, 2);  // inside the border
-  EXPECT_EQ(po_.LeftMargin, po_.GutterLeft);
-  EXPECT_EQ(po_.BottomMargin, po_.GutterBottom);
+  EXPECT_EQ(po_.LeftMargin(), po_.GutterLeft());
+  EXPECT_EQ(po_.BottomMargin(), po_.GutterBottom());
   po_.WriteLine(0, 3, "x");  // above the border: on its edge
-  EXPECT_EQ(po_.GetYPosition(), po_.GutterTop);
+  EXPECT_EQ(po_.GetYPosition(), po_.GutterTop());
   po_.WriteLine(0, 100000, "x");  // below the sheet: on the bottom border
-  EXPECT_EQ(po_.GetYPosition(), po_.TotalPageHeightPixels - po_.GutterBottom);
-}
-
-TEST_F(PrintObjectTest, HalfVerticalLineIsAtLeastOne) {
-  const std::vector<std::pair<int, int>> gevallen = {{0, 1}, {1, 1}, {2, 1},
-                                                     {3, 1}, {4, 2}, {7, 3}};
-  for (auto [breedte, helft] : gevallen) {
-    po_.LineWidthV = static_cast<std::uint16_t>(breedte);
-    EXPECT_EQ(po_.HelftLineWidthV(), helft) << breedte;
-  }
+  EXPECT_EQ(po_.GetYPosition(), po_.TotalPageHeightPixels() - po_.GutterBottom());
 }
 
 TEST(AfdrukKleur, StoredAndSystemColours) {
@@ -134,14 +125,12 @@ TEST_F(PrintObjectTest, TextLandsAtItsMillimetresAndPagesBreak) {
   po_.WriteLineRight(po_.MMtoPixelsVer(80), "RECHTS");
   po_.WriteLineCenter(po_.MMtoPixelsVer(90), "MIDDEN");
   po_.WriteLine(-100000, po_.MMtoPixelsVer(100), "LINKS");  // left of the sheet: at the border
-  po_.ColumnInformation[2] = {po_.MMtoPixelsHor(40), po_.MMtoPixelsHor(30), 0, 1, 0, 0};
-  po_.WriteLineColumnRight(2, po_.MMtoPixelsVer(110), "KOLOM");
   po_.DrawLine(po_.MMtoPixelsHor(20), po_.MMtoPixelsVer(120), po_.MMtoPixelsHor(180),
                po_.MMtoPixelsVer(120), 2);
   po_.DrawBoxShaded(po_.MMtoPixelsHor(20), po_.MMtoPixelsVer(130), po_.MMtoPixelsHor(100),
                     po_.MMtoPixelsVer(140), 3, 200);
-  EXPECT_TRUE(po_.NewPage(false));
-  EXPECT_EQ(po_.GetYPosition(), po_.TopMargin);
+  EXPECT_TRUE(po_.NewPage());
+  EXPECT_EQ(po_.GetYPosition(), po_.TopMargin());
   po_.WriteLine(0, -2, "BETA");
   ASSERT_TRUE(po_.Quit());
 
@@ -167,9 +156,6 @@ TEST_F(PrintObjectTest, TextLandsAtItsMillimetresAndPagesBreak) {
   const TWoord* links = Zoek(p1, "LINKS");
   ASSERT_NE(links, nullptr);
   EXPECT_NEAR(links->xMin, 0, 1.5);
-  const TWoord* kolom = Zoek(p1, "KOLOM");
-  ASSERT_NE(kolom, nullptr);
-  EXPECT_NEAR(kolom->xMax, (20 + 40 + 30) * kPuntPerMM, 1.5);
   EXPECT_EQ(Zoek(p1, "BETA"), nullptr);
   const TWoord* beta = Zoek(p2, "BETA");
   ASSERT_NE(beta, nullptr);
@@ -178,38 +164,53 @@ TEST_F(PrintObjectTest, TextLandsAtItsMillimetresAndPagesBreak) {
 
 TEST_F(PrintObjectTest, CountingDrawsNothingAndCountsPages) {
   po_.StartTellen(*printer_);
-  EXPECT_FALSE(po_.DoPrint);
+  EXPECT_FALSE(po_.DoPrint());
   po_.WriteLine(0, 100, "niets");
-  po_.NewPage(false);
-  po_.NewPage(false);
-  EXPECT_EQ(po_.AantalPaginas, 2);
+  EXPECT_EQ(po_.Paginas(), 1);
+  po_.NewPage();
+  po_.NewPage();
+  EXPECT_EQ(po_.Paginas(), 3);
+  EXPECT_EQ(po_.GetYPosition(), po_.TopMargin());
   po_.Quit();
+  EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+// The pages are kept until the run ends: a job begun after the layout prints them all,
+// a stopped one leaves no file.
+TEST_F(PrintObjectTest, PagesLaidOutFirstArePrintedAtTheEnd) {
+  po_.StartOpname(*printer_);
+  po_.WriteLine(0, 100, "een");
+  po_.NewPage();
+  po_.WriteLine(0, 100, "twee");
+  EXPECT_EQ(po_.Paginas(), 2);
+  EXPECT_FALSE(QFile::exists(pdf_));
+  ASSERT_TRUE(po_.BeginOpdracht());
+  std::vector<std::pair<int, int>> gezien;
+  EXPECT_TRUE(po_.Quit([&](int k, int n) {
+    gezien.emplace_back(k, n);
+    return true;
+  }));
+  EXPECT_EQ(gezien, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+  EXPECT_TRUE(QFile::exists(pdf_));
+  if (HeeftPoppler()) {
+    EXPECT_NE(Zoek(Woorden(pdf_, 2), "twee"), nullptr);
+  }
+
+  QFile::remove(pdf_);
+  ASSERT_TRUE(po_.Start(*printer_));
+  po_.WriteLine(0, 100, "weg");
+  po_.NewPage();
+  EXPECT_FALSE(po_.Quit([](int k, int) { return k < 2; }));
+  EXPECT_FALSE(po_.Mislukt());
   EXPECT_FALSE(QFile::exists(pdf_));
 }
 
 TEST_F(PrintObjectTest, AbortedPdfLeavesNoFile) {
   ASSERT_TRUE(po_.Start(*printer_));
   po_.WriteLine(0, 100, "weg");
-  po_.NewPage(false);
+  po_.NewPage();
   po_.Abort();
   EXPECT_FALSE(QFile::exists(pdf_));
-  EXPECT_TRUE(po_.DoPrint);
-}
-
-TEST_F(PrintObjectTest, ClosingThePageDrawsItsVerticalLinesFirst) {
-  po_.StartTellen(*printer_);
-  po_.SetMargins(12, 10, 10, 10);
-  int gesloten = 0;
-  po_.VertLinesLijst = [&](TPrintObject& p) {
-    ++gesloten;
-    EXPECT_EQ(p.AantalPaginas, 0);  // before the page is counted
-  };
-  po_.NewPage(false);
-  EXPECT_EQ(gesloten, 0);
-  po_.AantalPaginas = 0;
-  po_.NewPage(true);
-  EXPECT_EQ(gesloten, 1);
-  EXPECT_EQ(po_.GetYPosition(), po_.TopMargin);
 }
 
 // The preview image is the printed page scaled: same measures in printer pixels, the same
@@ -222,21 +223,20 @@ TEST_F(PrintObjectTest, PreviewImageIsThePageScaled) {
 
   std::vector<QImage> paginas;
   TPrintObject voorbeeld;
-  voorbeeld.PaginaKlaar = [&](const QImage& p, int) {
+  ASSERT_TRUE(voorbeeld.StartVoorbeeld(*printer_, 100, [&](const QImage& p, int) {
     paginas.push_back(p);
     return true;
-  };
-  ASSERT_TRUE(voorbeeld.StartVoorbeeld(*printer_, 100));
+  }));
   voorbeeld.SetFontInformation("DejaVu Sans", 11, 1);
   EXPECT_EQ(voorbeeld.GetTextWidth("Kzobaan 2026"), breedteOpPapier);
   EXPECT_EQ(voorbeeld.GetLineHeightPixels(), regelOpPapier);
-  EXPECT_EQ(voorbeeld.PixelsPerInchVertical, 600);
+  EXPECT_EQ(voorbeeld.PixelsPerInchVertical(), 600);
   voorbeeld.FillArea(voorbeeld.MMtoPixelsHor(20), voorbeeld.MMtoPixelsVer(20),
                      voorbeeld.MMtoPixelsHor(60), voorbeeld.MMtoPixelsVer(40),
                      AfdrukKleur(0x000000FF));
-  voorbeeld.DrawLine(0, voorbeeld.MMtoPixelsVer(100), voorbeeld.TotalPageWidthPixels,
+  voorbeeld.DrawLine(0, voorbeeld.MMtoPixelsVer(100), voorbeeld.TotalPageWidthPixels(),
                      voorbeeld.MMtoPixelsVer(100), 24);
-  voorbeeld.NewPage(false);
+  voorbeeld.NewPage();
   voorbeeld.DrawBox(voorbeeld.MMtoPixelsHor(50), voorbeeld.MMtoPixelsVer(50),
                     voorbeeld.MMtoPixelsHor(150), voorbeeld.MMtoPixelsVer(150), 24);
   voorbeeld.Quit();
@@ -257,17 +257,18 @@ TEST_F(PrintObjectTest, PreviewImageIsThePageScaled) {
   EXPECT_EQ(p2.pixelColor(px(100), px(100)), QColor(255, 255, 255));
 }
 
-TEST_F(PrintObjectTest, CancelledPreviewOnlyCounts) {
+TEST_F(PrintObjectTest, CancelledPreviewShowsNoFurtherPage) {
   TPrintObject voorbeeld;
-  int getoond = 0;
-  voorbeeld.PaginaKlaar = [&](const QImage&, int) { return ++getoond < 2; };
-  ASSERT_TRUE(voorbeeld.StartVoorbeeld(*printer_, 50));
-  EXPECT_TRUE(voorbeeld.NewPage(false));
-  EXPECT_FALSE(voorbeeld.NewPage(false));
-  EXPECT_FALSE(voorbeeld.DoPrint);
-  EXPECT_FALSE(voorbeeld.NewPage(false));
-  EXPECT_EQ(getoond, 2);
-  EXPECT_EQ(voorbeeld.AantalPaginas, 1);
+  std::vector<int> totalen;
+  ASSERT_TRUE(voorbeeld.StartVoorbeeld(*printer_, 50, [&](const QImage&, int totaal) {
+    totalen.push_back(totaal);
+    return totalen.size() < 2;
+  }));
+  EXPECT_TRUE(voorbeeld.NewPage());
+  EXPECT_TRUE(voorbeeld.NewPage());
+  voorbeeld.Quit();
+  // Every page knows the total; the third is never shown.
+  EXPECT_EQ(totalen, (std::vector<int>{3, 3}));
 }
 
 }  // namespace

@@ -34,10 +34,9 @@ namespace {
 
 // Three pages, each with a black bar of 30 mm per page number and its number in text.
 bool DriePaginas(TPrintObject& po) {
-  po.AantalPaginas = 3;  // as the list's page count gives it
   po.SetFontInformation(QStringLiteral("DejaVu Sans"), 24, 1);
   for (int k = 1; k <= 3; ++k) {
-    if (k > 1 && !po.NewPage(false)) return false;
+    if (k > 1 && !po.NewPage()) return false;
     po.FillArea(po.MMtoPixelsHor(20), po.MMtoPixelsVer(30), po.MMtoPixelsHor(20 + 30 * k),
                 po.MMtoPixelsVer(40), Qt::black);
     po.WriteLine(po.MMtoPixelsHor(10), po.MMtoPixelsVer(60), QStringLiteral("Pagina %1").arg(k));

@@ -76,6 +76,8 @@ class PrintenTest : public ::testing::Test {
   QString Pad(const char* naam) const { return map.filePath(QString::fromUtf8(naam)); }
   // "Af&drukken" as the user clicks it; true when the dialog closed.
   bool Afdrukken() { return TScriptGebruiker::Ok(d) == QDialog::Accepted; }
+  // The controls into the competition, as the command commits a run; true when modified.
+  bool Opslaan() { return ZetAfdrukInstellingen(comp, d.Instellingen()); }
 };
 
 TEST_F(PrintenTest, EveryControlIsBoundToItsFieldOfTheSettingsBlock) {
@@ -119,7 +121,7 @@ TEST_F(PrintenTest, EveryControlIsBoundToItsFieldOfTheSettingsBlock) {
   EXPECT_EQ(QStringLiteral("Kop\nregel twee"), d.Koptekst->toPlainText());
   EXPECT_TRUE(d.NaLaatste->isChecked());
   EXPECT_TRUE(d.Geselecteerd->isChecked());
-  d.Opslaan();
+  EXPECT_FALSE(Opslaan());
   EXPECT_TRUE(Gelijk(vooraf, inst));
   EXPECT_FALSE(comp.IsGewijzigd());
 
@@ -158,7 +160,8 @@ TEST_F(PrintenTest, EveryControlIsBoundToItsFieldOfTheSettingsBlock) {
     comp.WisGewijzigd();
     d.Laden();
     geval.zet();
-    d.Opslaan();
+    EXPECT_TRUE(Gelijk(vooraf, inst)) << geval.wat;  // nothing before the commit
+    EXPECT_TRUE(Opslaan()) << geval.wat;
     EXPECT_TRUE(geval.klopt(inst)) << geval.wat;
     EXPECT_TRUE(comp.IsGewijzigd()) << geval.wat;
   }
@@ -201,7 +204,7 @@ TEST_F(PrintenTest, StandardHeaderKeepsTheUsersOwnText) {
   ASSERT_TRUE(d.StandaardKoptekst->isChecked());
   EXPECT_TRUE(d.PrintKoptekst->isChecked());
   EXPECT_EQ(beschrijving, d.Koptekst->toPlainText());
-  d.Opslaan();
+  Opslaan();
   EXPECT_EQ("Stand na #N", comp.Instellingen.Koptekst.Get());
   EXPECT_NE(0, comp.Instellingen.OptieB & PrBStandaardKoptekst);
 
@@ -212,7 +215,7 @@ TEST_F(PrintenTest, StandardHeaderKeepsTheUsersOwnText) {
   d.StandaardKoptekst->setChecked(true);
   d.Koptekst->setPlainText("Eigen kop");
   EXPECT_FALSE(d.StandaardKoptekst->isChecked());
-  d.Opslaan();
+  Opslaan();
   EXPECT_EQ("Eigen kop", comp.Instellingen.Koptekst.Get());
   // Header text off also takes the standard header off.
   d.StandaardKoptekst->setChecked(true);
@@ -229,7 +232,7 @@ TEST_F(PrintenTest, FontAndPrinterSetUpGoThroughThePrompts) {
   EXPECT_EQ(QStringLiteral("DejaVu Serif 14"), d.Voorbeeld->text());
   g.lettertypen.push_back(std::nullopt);  // cancelled: the sample stays
   d.Lettertype->click();
-  d.Opslaan();
+  Opslaan();
   EXPECT_EQ("DejaVu Serif", comp.Instellingen.LetterNaam.Get());
   EXPECT_EQ(14, comp.Instellingen.LetterGrootte);
   EXPECT_EQ(1, comp.Instellingen.LetterStijl);
@@ -282,8 +285,11 @@ TEST_F(PrintenTest, PrintsOnThePrinterAndToAPdfLaidOutAlike) {
   ASSERT_EQ(3, PdfPaginas(Pad("printer.pdf")));
   EXPECT_TRUE(PaginaTekst(Pad("printer.pdf"), 3).contains(QStringLiteral("3/3")));
   EXPECT_TRUE(PaginaTekst(Pad("printer.pdf"), 1).contains(QStringLiteral("Rijder 1 ")));
-  // The font name the dialog stored differs from none: the run marked it modified.
-  EXPECT_TRUE(comp.IsGewijzigd());
+  // The run's settings wait for the command, which marks the competition modified: the
+  // stored font name differs from none.
+  ASSERT_TRUE(d.VastTeLeggen());
+  EXPECT_FALSE(comp.IsGewijzigd());
+  EXPECT_TRUE(ZetAfdrukInstellingen(comp, *d.VastTeLeggen()));
 
   // "Als PD&F bewaren …": the save dialog's name gets ".pdf"; A4, the same pages.
   g.bestanden.push_back(Pad("lijst"));
@@ -323,6 +329,7 @@ TEST_F(PrintenTest, CancellingTheProgressChangesNothing) {
   EXPECT_GE(gezien, 5);       // three counted, two begun
   EXPECT_EQ(nullptr, d.Voortgang);
   EXPECT_FALSE(QFile::exists(Pad("printer.pdf")));
+  EXPECT_FALSE(d.VastTeLeggen());
   EXPECT_TRUE(Gelijk(vooraf, comp.Instellingen));
   EXPECT_FALSE(comp.IsGewijzigd());
   EXPECT_TRUE(g.fouten.empty());
@@ -350,6 +357,7 @@ TEST_F(PrintenTest, AFailingPrinterIsReportedAndTheSettingsRestored) {
       << S(g.fouten[0]);
   EXPECT_TRUE(g.fouten[0].endsWith(QStringLiteral("kan niet beginnen."))) << S(g.fouten[0]);
   EXPECT_EQ(1u, g.vragen.size());  // asked first: the job begins after the question
+  EXPECT_FALSE(d2.VastTeLeggen());
   EXPECT_TRUE(Gelijk(vooraf, comp.Instellingen));
   EXPECT_EQ(GewijzigdClub, comp.Gewijzigd());
   EXPECT_EQ(algOptie, comp.Club.AlgOptie);
@@ -383,6 +391,7 @@ TEST_F(PrintenTest, NoClassChosenStartsNothingAndKeepsTheSettings) {
   EXPECT_FALSE(Afdrukken());
   EXPECT_EQ(1u, g.informatie.size());
   EXPECT_TRUE(g.vragen.empty());
+  EXPECT_FALSE(d.VastTeLeggen());
   EXPECT_TRUE(Gelijk(vooraf, comp.Instellingen));
   EXPECT_FALSE(comp.IsGewijzigd());
   EXPECT_FALSE(QFile::exists(Pad("printer.pdf")));
@@ -427,6 +436,8 @@ TEST_F(PrintenTest, KzoToolPrintGivesTheDialogsPages) {
   d.Clubnaam->setChecked(true);
   g.antwoorden.push_back(IGebruiker::Antwoord::Ja);
   ASSERT_TRUE(Afdrukken());
+  ASSERT_TRUE(d.VastTeLeggen());
+  ZetAfdrukInstellingen(comp, *d.VastTeLeggen());
   const TVasteKlok klok({2024, 5, 6, 12, 0, 0});
   const auto bytes = BestandBytes(comp, comp.Club.Lettertype, klok);
   QFile f(Pad("comp.kzo"));
@@ -473,6 +484,64 @@ TEST_F(AfdrukCommandoTest, EnabledWithACompetitionAndOpensTheDialog) {
   // The stored choices (the grid's font among them) mark the competition modified.
   EXPECT_TRUE(Comp().IsGewijzigd());
   EXPECT_TRUE(Aan(actie::Bewaar));
+}
+
+// The competition's print settings change once, after the dialog, and only from a run that
+// printed or was declined; a failed or cancelled run leaves them and the modified flag.
+TEST_F(AfdrukCommandoTest, SettingsReachTheCompetitionOnlyFromARunThatSucceeded) {
+  test::VulCompetitie(Comp(), klok);
+  Ctx().MeldCompetitieVervangen();
+  auto* c = f->findChild<TAfdrukCommando*>();
+  ASSERT_NE(nullptr, c);
+  int meldingen = 0;
+  QObject::connect(&Ctx(), &TContext::WijzigingGemeld, [&] { ++meldingen; });
+  struct TGeval {
+    const char* wat;
+    const char* pdf;
+    bool stoppen;  // cancel the progress at the first printed page
+    IGebruiker::Antwoord antwoord;
+    bool vast;
+  };
+  const TGeval gevallen[] = {
+      {"the PDF cannot be written", "bestaat/niet/lijst.pdf", false, IGebruiker::Antwoord::Ja,
+       false},
+      {"the progress cancelled", "gestopt.pdf", true, IGebruiker::Antwoord::Ja, false},
+      {"printed", "goed.pdf", false, IGebruiker::Antwoord::Ja, true},
+      {"declined, as the choices stand", "nee.pdf", false, IGebruiker::Antwoord::Nee, true},
+  };
+  for (const TGeval& geval : gevallen) {
+    c->ZetPrinter(MaakPdfPrinter(Pad(QString::fromUtf8(geval.pdf))));
+    Comp().Instellingen.Kolomkop[0].Set("Pl");
+    Comp().WisGewijzigd();
+    meldingen = 0;
+    const TInstellingen vooraf = Comp().Instellingen;
+    g.Bij<Tafdruk>([&](Tafdruk& d) {
+      d.Afdrukvoorbeeld->setChecked(false);
+      d.AutoLetter->setChecked(true);
+      d.Kolomkop[0]->setText("Pos");
+      if (geval.stoppen)
+        QObject::connect(&d, &Tafdruk::PaginaBegonnen, [&d](int, int totaal) {
+          if (totaal > 0) d.Voortgang->cancel();
+        });
+      // The user gives up on a dialog that stays open.
+      if (TScriptGebruiker::Ok(d) == QDialog::Accepted) return static_cast<int>(QDialog::Accepted);
+      d.reject();
+      return static_cast<int>(QDialog::Rejected);
+    });
+    g.antwoorden.push_back(geval.antwoord);
+    f->Commando().Actie(actie::Printen)->trigger();
+    EXPECT_TRUE(g.dialogen.empty()) << geval.wat;
+    EXPECT_EQ(geval.vast, Comp().Instellingen.Kolomkop[0].Get() == "Pos") << geval.wat;
+    EXPECT_EQ(geval.vast, Comp().IsGewijzigd()) << geval.wat;
+    EXPECT_EQ(geval.vast ? 1 : 0, meldingen) << geval.wat;
+    if (!geval.vast) {
+      EXPECT_TRUE(Gelijk(vooraf, Comp().Instellingen)) << geval.wat;
+    }
+    EXPECT_EQ(geval.vast && geval.antwoord == IGebruiker::Antwoord::Ja,
+              QFile::exists(Pad(QString::fromUtf8(geval.pdf))))
+        << geval.wat;
+  }
+  EXPECT_EQ(1u, g.fouten.size());  // the PDF that could not be written
 }
 
 }  // namespace

@@ -594,9 +594,8 @@ TLijstKeuze Tafdruk::Keuze() const {
   return k;
 }
 
-void Tafdruk::Opslaan() {
+TInstellingen Tafdruk::Instellingen() const {
   const TInstellingen& oud = comp_.Instellingen;
-  const std::uint32_t voor = BerekenHash(oud);
   auto n = NulRecord<TInstellingen>();
   for (const auto& [vakje, bit] : VakjesA())
     if (vakje->isChecked()) n.OptieA |= bit;
@@ -623,8 +622,7 @@ void Tafdruk::Opslaan() {
     n.Koptekst.Set(UitMemo(koptekst_, oud.Koptekst.Get()));
   }
   n.Eindtekst.Set(UitMemo(Eindtekst->toPlainText(), oud.Eindtekst.Get()));
-  comp_.Instellingen = n;
-  if (BerekenHash(n) != voor) comp_.MarkeerGewijzigd();
+  return n;
 }
 
 bool Tafdruk::Stap(int pagina, int totaal) {
@@ -642,26 +640,34 @@ bool Tafdruk::Stap(int pagina, int totaal) {
   return !Voortgang || !Voortgang->wasCanceled();
 }
 
-TAfdrukUitkomst::TStaat Tafdruk::Voorbeeldrun(const TLijstKeuze& keuze) {
+TAfdrukUitkomst Tafdruk::Voorbeeldrun(const TInstellingen& inst, const TLijstKeuze& keuze) {
+  TAfdrukUitkomst u;
+  u.Instellingen = inst;
+  // Every pass lays out from the dialog's settings, as the first did.
   TPrnPreview voorbeeld(
       printer_,
-      [this, keuze](TPrintObject& po) {
-        return !PrintLijsten(po, comp_, comp_.Instellingen, keuze).Gestopt;
+      [this, &u, &inst, keuze](TPrintObject& po) {
+        u.Instellingen = inst;
+        return !PrintLijsten(po, comp_, u.Instellingen, keuze).Gestopt;
       },
       this);
   connect(&voorbeeld, &TDialoog::Hulp, this, &TDialoog::Hulp);
   switch (voorbeeld.Open(gebruiker_)) {
     case TPrnPreview::TUitkomst::Afgedrukt:
-      return TAfdrukUitkomst::TStaat::Afgedrukt;
+      u.Staat = TAfdrukUitkomst::TStaat::Afgedrukt;
+      break;
     case TPrnPreview::TUitkomst::Geannuleerd:
-      return TAfdrukUitkomst::TStaat::Geweigerd;
+      u.Staat = TAfdrukUitkomst::TStaat::Geweigerd;
+      break;
     case TPrnPreview::TUitkomst::Mislukt:
+      u.Staat = TAfdrukUitkomst::TStaat::Mislukt;
       break;
   }
-  return TAfdrukUitkomst::TStaat::Mislukt;
+  return u;
 }
 
-TAfdrukUitkomst::TStaat Tafdruk::Printrun(QPrinter& printer, const TLijstKeuze& keuze) {
+TAfdrukUitkomst Tafdruk::Printrun(QPrinter& printer, const TInstellingen& inst,
+                                  const TLijstKeuze& keuze) {
   TAfdrukUitkomst u;
   {
     QProgressDialog voortgang(T("Pagina's tellen …"), T("Annuleren"), 0, 1, this);
@@ -687,50 +693,33 @@ TAfdrukUitkomst::TStaat Tafdruk::Printrun(QPrinter& printer, const TLijstKeuze& 
       return ja;
     };
     u = AfdrukRun(
-        printer, comp_, comp_.Instellingen, keuze,
+        printer, comp_, inst, keuze,
         [this](int pagina, int totaal) { return Stap(pagina, totaal); }, vraag);
     QApplication::restoreOverrideCursor();
     Voortgang = nullptr;
   }
   // The progress box is gone before the report: a modal box above it would block the OK.
   if (u.Staat == TAfdrukUitkomst::TStaat::Mislukt) gebruiker_.Fout(u.Fout);
-  return u.Staat;
+  return u;
 }
 
 bool Tafdruk::Uitvoeren(QPrinter& printer, bool voorbeeld) {
-  using TStaat = TAfdrukUitkomst::TStaat;
   const TLijstKeuze keuze = Keuze();
   if (keuze.Klassen.empty()) {
     // Nothing is laid out, so nothing is stored either.
     gebruiker_.Informatie(T("Er is geen klasse gekozen om te printen."));
     return false;
   }
-  const TInstellingen vooraf = comp_.Instellingen;
-  const std::uint8_t gewijzigd = comp_.Gewijzigd();
-  Opslaan();
-
-  TStaat staat;
-  if (voorbeeld) {
-    staat = Voorbeeldrun(keuze);
-    // A preview closed without printing keeps the dialog and the stored choices.
-    if (staat == TStaat::Geweigerd) {
-      ToonLetter();
-      return false;
-    }
-  } else {
-    staat = Printrun(printer, keuze);
-  }
-  if (staat == TStaat::Mislukt || staat == TStaat::Gestopt) {
-    comp_.Instellingen = vooraf;
-    comp_.WisGewijzigd();
-    comp_.MarkeerGewijzigd(gewijzigd);
-    return false;
-  }
+  const TInstellingen inst = Instellingen();
+  const TAfdrukUitkomst u = voorbeeld ? Voorbeeldrun(inst, keuze) : Printrun(printer, inst, keuze);
+  if (!u.Vastleggen()) return false;
+  vastTeLeggen_ = u.Instellingen;
   // The automatic font size of the run shows in the sample.
   if (AutoLetter->isChecked())
-    letter_.setPointSize(std::clamp<int>(comp_.Instellingen.LetterGrootte, 1, kGrootsteLetter));
+    letter_.setPointSize(std::clamp<int>(u.Instellingen.LetterGrootte, 1, kGrootsteLetter));
   ToonLetter();
-  return true;
+  // A preview closed without printing keeps the dialog open.
+  return !(voorbeeld && u.Staat == TAfdrukUitkomst::TStaat::Geweigerd);
 }
 
 bool Tafdruk::Toepassen() { return Uitvoeren(printer_, Afdrukvoorbeeld->isChecked()); }

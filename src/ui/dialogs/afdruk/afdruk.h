@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "core/model/competitie.h"
@@ -25,10 +26,11 @@ namespace kzo {
 class IGebruiker;
 
 // "Uitslagen printen": which classes, columns and riders are printed and how the lists
-// look. Every choice is stored in the competition's print settings; "Af&drukken" lays the
-// lists out, asks with the page count and prints, or shows the preview. "Als PD&F bewaren …"
-// does the same into a PDF file. A run that fails or is cancelled leaves the settings as
-// they were and the dialog open.
+// look. "Af&drukken" makes the print settings from the controls, lays the lists out with
+// them, asks with the page count and prints, or shows the preview. "Als PD&F bewaren …"
+// does the same into a PDF file. The dialog never changes the competition: a run that was
+// printed, declined or previewed leaves its settings in VastTeLeggen for the caller to
+// commit; a run that fails or is cancelled leaves nothing there and the dialog open.
 class Tafdruk : public TDialoog {
   Q_OBJECT
 
@@ -46,9 +48,11 @@ class Tafdruk : public TDialoog {
 
   // The run's choices the controls show.
   TLijstKeuze Keuze() const;
-  // The controls into the settings block; the competition is marked modified when that
-  // changed anything.
-  void Opslaan();
+  // The print settings the controls show.
+  TInstellingen Instellingen() const;
+  // The settings of the last run that printed, was declined or was previewed, with the
+  // automatic font size and field space of that run.
+  const std::optional<TInstellingen>& VastTeLeggen() const { return vastTeLeggen_; }
   // Print to a PDF file chosen through the save dialog; true when it was written.
   bool NaarPdf();
 
@@ -149,9 +153,10 @@ class Tafdruk : public TDialoog {
   // Stores, runs on printer (the preview when asked) and reports; false keeps the dialog.
   bool Uitvoeren(QPrinter& printer, bool voorbeeld);
   // Counts, asks and prints under the progress box; reports a failure once the box is gone.
-  TAfdrukUitkomst::TStaat Printrun(QPrinter& printer, const TLijstKeuze& keuze);
-  // The preview of the run; printing from it goes to the system printer.
-  TAfdrukUitkomst::TStaat Voorbeeldrun(const TLijstKeuze& keuze);
+  TAfdrukUitkomst Printrun(QPrinter& printer, const TInstellingen& inst, const TLijstKeuze& keuze);
+  // The preview of the run; printing from it goes to the system printer. Geweigerd when
+  // the preview was closed without printing.
+  TAfdrukUitkomst Voorbeeldrun(const TInstellingen& inst, const TLijstKeuze& keuze);
   bool Stap(int pagina, int totaal);
 
   TCompetitie& comp_;
@@ -162,6 +167,7 @@ class Tafdruk : public TDialoog {
   TColor letterKleur_ = 0;
   QString koptekst_;  // the user's own header text while the description shows
   TMerk merk_ = TMerk::Eigen;
+  std::optional<TInstellingen> vastTeLeggen_;
 };
 
 }  // namespace kzo

@@ -127,16 +127,18 @@ TPrnPreview::TUitkomst TPrnPreview::Open(IGebruiker& gebruiker) {
     InitPrintPreview();
     Wachten(true);
     TPrintObject po;
-    po.PaginaKlaar = [this](const QImage& pagina, int totaal) {
-      return OpenPrintPreview(pagina, totaal);
-    };
-    if (!po.StartVoorbeeld(printer_, dpi)) {
+    if (!po.StartVoorbeeld(printer_, dpi, [this](const QImage& pagina, int totaal) {
+          return OpenPrintPreview(pagina, totaal);
+        })) {
       Wachten(false);
       gebruiker.Fout(T("Het afdrukvoorbeeld kan niet worden gemaakt."));
       return TUitkomst::Mislukt;
     }
-    run_(po);
-    po.Quit();  // the last page
+    // Laid out whole, then shown page by page.
+    if (run_(po))
+      po.Quit();
+    else
+      po.Abort();
     Wachten(false);
     if (actie_ == TActie::Afdrukken) return Printen();
     // Past the last page, or Home: the run again from the first page.
@@ -154,9 +156,7 @@ TPrnPreview::TUitkomst TPrnPreview::Printen() {
                          .arg(AfdrukBestemming(printer_)));
     return TUitkomst::Mislukt;
   }
-  const bool gelopen = run_(po);
-  if (!gelopen) po.DoPrint = false;
-  const bool klaar = po.Quit();
+  const bool klaar = run_(po) ? po.Quit() : (po.Abort(), false);
   Wachten(false);
   if (klaar) return TUitkomst::Afgedrukt;
   if (!po.Mislukt()) return TUitkomst::Geannuleerd;

@@ -44,8 +44,8 @@ class TPrnPreview : public TDialoog {
   static constexpr int Help = 79;
   static constexpr int MinZoom = 5, MaxZoom = 500;
 
-  // Lays out every page on a started engine: sets AantalPaginas to the counted total (the
-  // page label shows it) and stops once NewPage returns false; false when it stopped early.
+  // Lays out every page on a started engine, which shows or prints them when it ends;
+  // false when the layout stopped early.
   using TRun = std::function<bool(TPrintObject&)>;
   enum class TUitkomst { Geannuleerd, Afgedrukt, Mislukt };
 

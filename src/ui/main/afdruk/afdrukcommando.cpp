@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "output/print/afdrukrun.h"
 #include "output/print/printobject.h"
 #include "ui/dialogs/afdruk/afdruk.h"
 #include "ui/main/commando/commando.h"
@@ -34,8 +35,9 @@ void TAfdrukCommando::Uitvoeren() {
   if (!comp.AantalKlassen()) return;
   Tafdruk d(comp, ctx_.Gebruiker(), Printer(), ctx_.Decimaal(), ctx_.Venster());
   ctx_.Open(d);
-  // The print settings may have changed, also when the run was declined.
-  ctx_.MeldGewijzigd();
+  // Printed, declined or previewed: the choices of that run go into the competition, once.
+  if (const auto& inst = d.VastTeLeggen(); inst && ZetAfdrukInstellingen(comp, *inst))
+    ctx_.MeldGewijzigd();
 }
 
 }  // namespace kzo
