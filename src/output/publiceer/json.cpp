@@ -122,11 +122,16 @@ std::string StandJson(const TSite& s, const TKlasse& k) {
     bool eerste = true;
     for (const TUitslag& u : r.Uitslagen) {
       if (u.Waarde == UitGeen) continue;
-      t += std::string(eerste ? "" : ", ") + "{\"nummer\": " + Getal(u.Nummer) +
-           ", \"soort\": " + J(SoortTekst(u.Waarde)) + ", \"tekst\": " + J(u.Tekst) +
-           ", \"punten\": " + (u.Punten >= 0 ? Getal(u.Punten) : "null") +
-           ", \"geschrapt\": " + (u.Geschrapt ? "true" : "false") +
-           (u.Opmerking.empty() ? "" : ", \"opmerking\": " + J(u.Opmerking)) + "}";
+      // Compact: 99 results of 500 riders in 20 classes. A finish has no "soort", a
+      // result that counts no "geschrapt".
+      t += eerste ? "{\"nummer\":" : ",{\"nummer\":";
+      t += std::to_string(u.Nummer);
+      if (u.Waarde < 0) t += ",\"soort\":" + J(SoortTekst(u.Waarde));
+      t += ",\"tekst\":" + J(u.Tekst) + ",\"punten\":";
+      t += u.Punten >= 0 ? std::to_string(u.Punten) : std::string("null");
+      if (u.Geschrapt) t += ",\"geschrapt\":true";
+      if (!u.Opmerking.empty()) t += ",\"opmerking\":" + J(u.Opmerking);
+      t += '}';
       eerste = false;
     }
     t += "]}";

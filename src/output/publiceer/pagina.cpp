@@ -2,7 +2,11 @@
 // competition goes through E(); links are relative; no script.
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "output/publiceer/site.h"
 #include "output/tekstuitvoer.h"
@@ -12,6 +16,57 @@ namespace kzo::site {
 namespace {
 
 std::string E(const std::string& s) { return HtmlTekst(s); }
+
+// The pages of the largest competition are hundreds of megabytes: the rows are appended
+// piece by piece, without a temporary string per cell.
+void Voeg(std::string& t, std::initializer_list<std::string_view> delen) {
+  for (std::string_view d : delen) t.append(d);
+}
+
+void VoegE(std::string& t, std::string_view s) {
+  std::size_t van = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char* v = nullptr;
+    switch (s[i]) {
+      case '&':
+        v = "&amp;";
+        break;
+      case '<':
+        v = "&lt;";
+        break;
+      case '>':
+        v = "&gt;";
+        break;
+      case '"':
+        v = "&quot;";
+        break;
+      default:
+        continue;
+    }
+    t.append(s.substr(van, i - van));
+    t.append(v);
+    van = i + 1;
+  }
+  t.append(s.substr(van));
+}
+
+void VoegGetal(std::string& t, long long v) {
+  char b[24];
+  const auto r = std::to_chars(b, b + sizeof b, v);
+  t.append(b, r.ptr);
+}
+
+// A coordinate with one decimal, without printf.
+void VoegCoord(std::string& t, double v) {
+  long long tiende = std::llround(v * 10);
+  if (tiende < 0) {
+    t += '-';
+    tiende = -tiende;
+  }
+  VoegGetal(t, tiende / 10);
+  t += '.';
+  t += static_cast<char>('0' + tiende % 10);
+}
 
 const char* const kMaanden[12] = {"januari",   "februari", "maart",    "april",
                                   "mei",       "juni",     "juli",     "augustus",
@@ -55,13 +110,18 @@ std::string CelKlasse(const TUitslag& u) {
   return k;
 }
 
-std::string UitslagCel(const TUitslag& u) {
-  const std::string k = CelKlasse(u);
-  std::string t = "<td" + (k.empty() ? std::string() : " class=\"" + k + "\"");
-  if (!u.Opmerking.empty()) t += " title=\"" + E(u.Opmerking) + "\"";
-  t += ">";
-  t += u.Geschrapt ? "<s>" + E(u.Tekst) + "</s>" : E(u.Tekst);
-  return t + "</td>";
+void UitslagCel(std::string& t, const TUitslag& u) {
+  t += "<td";
+  if (u.Waarde < UitX || u.Geschrapt) Voeg(t, {" class=\"", CelKlasse(u), "\""});
+  if (!u.Opmerking.empty()) {
+    t += " title=\"";
+    VoegE(t, u.Opmerking);
+    t += '"';
+  }
+  t += '>';
+  if (u.Geschrapt) t += "<s>";
+  VoegE(t, u.Tekst);
+  t += u.Geschrapt ? "</s></td>" : "</td>";
 }
 
 std::string Verschil(const TRijder& r) {
@@ -85,8 +145,7 @@ std::string Grafiek(const TKlasse& k, const std::vector<const TRijder*>& rijders
     for (const TRijder* r : rijders)
       for (int p : r->Verloop) maxPos = std::max(maxPos, p);
   } else {
-    for (const TRijder& r : k.Rijders)
-      for (int p : r.Verloop) maxPos = std::max(maxPos, p);
+    maxPos = std::max(maxPos, k.LaagstePositie);
   }
   const int links = 34, rechts = 12, boven = 12, onder = 26;
   const double dx = dagen > 1 ? double(breedte - links - rechts) / (dagen - 1) : 0;
@@ -94,9 +153,9 @@ std::string Grafiek(const TKlasse& k, const std::vector<const TRijder*>& rijders
   auto X = [&](int d) { return dagen > 1 ? links + d * dx : (links + breedte - rechts) / 2.0; };
   auto Y = [&](int p) { return boven + (p - 1) * dy; };
   auto G = [](double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.1f", v);
-    return std::string(b);
+    std::string b;
+    VoegCoord(b, v);
+    return b;
   };
   std::string t =
       "<figure class=\"grafiek\">\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
@@ -129,8 +188,15 @@ std::string Grafiek(const TKlasse& k, const std::vector<const TRijder*>& rijders
         lijn();
         continue;
       }
-      punten += (punten.empty() ? "" : " ") + G(X(d)) + "," + G(Y(p));
-      t += "<circle cx=\"" + G(X(d)) + "\" cy=\"" + G(Y(p)) + "\" r=\"3\"/>";
+      if (!punten.empty()) punten += ' ';
+      VoegCoord(punten, X(d));
+      punten += ',';
+      VoegCoord(punten, Y(p));
+      t += "<circle cx=\"";
+      VoegCoord(t, X(d));
+      t += "\" cy=\"";
+      VoegCoord(t, Y(p));
+      t += "\" r=\"3\"/>";
     }
     lijn();
     t += "</g>\n";
@@ -218,16 +284,30 @@ std::string KlassePagina(const TSite& s, const TKlasse& k) {
          std::to_string(u) + "</th>";
   }
   t += "</tr></thead>\n<tbody>\n";
+  t.reserve(t.size() + k.Rijders.size() * (200 + 12 * static_cast<std::size_t>(k.Uitslagen)));
   for (const TRijder& r : k.Rijders) {
-    t += r.BM ? "<tr class=\"bm\">" : "<tr>";
-    t += "<td class=\"pl\">" + E(r.Positie);
-    for (int v : r.Voetnoten)
-      t += "<sup><a href=\"#gelijk-" + std::to_string(v) + "\">" + std::to_string(v) + "</a></sup>";
-    t += "</td>" + Verschil(r) + "<td class=\"nr\">" + E(r.Startnr) +
-         "</td><th class=\"naam\" scope=\"row\"><a href=\"" + r.Pagina + "\">" + E(r.Naam) +
-         "</a></th>";
-    for (const std::string& tot : r.Totalen) t += "<td class=\"totaal\">" + E(tot) + "</td>";
-    for (const TUitslag& u : r.Uitslagen) t += UitslagCel(u);
+    t += r.BM ? "<tr class=\"bm\"><td>" : "<tr><td>";
+    VoegE(t, r.Positie);
+    for (int v : r.Voetnoten) {
+      t += "<sup><a href=\"#gelijk-";
+      VoegGetal(t, v);
+      t += "\">";
+      VoegGetal(t, v);
+      t += "</a></sup>";
+    }
+    t += "</td>";
+    t += Verschil(r);
+    t += "<td>";
+    VoegE(t, r.Startnr);
+    Voeg(t, {"</td><th><a href=\"", r.Pagina, "\">"});
+    VoegE(t, r.Naam);
+    t += "</a></th>";
+    for (const std::string& tot : r.Totalen) {
+      t += "<td class=\"totaal\">";
+      VoegE(t, tot);
+      t += "</td>";
+    }
+    for (const TUitslag& u : r.Uitslagen) UitslagCel(t, u);
     t += "</tr>\n";
   }
   t += "</tbody>\n</table>\n</div>\n";
@@ -276,28 +356,42 @@ std::string DagPagina(const TSite& s, const TKlasse& k, const TDag& d) {
     std::stable_sort(rij.begin(), rij.end(),
                      [&](const auto& a, const auto& b) { return rang(a.second) < rang(b.second); });
     t += "<h2>Uitslag " + std::to_string(u) +
-         "</h2>\n<div class=\"schuif\">\n<table class=\"dag\">\n"
-         "<thead><tr><th class=\"pl\">Pl</th><th class=\"nr\">Nr</th><th class=\"naam\">Naam</th>"
-         "<th class=\"totaal\">Punten</th><th>Opmerking</th></tr></thead>\n<tbody>\n";
+         "</h2>\n<div class=\"schuif\">\n<table class=\"dag\">\n<thead><tr><th>Pl</th><th>Nr</th>"
+         "<th>Naam</th><th>Punten</th><th>Opmerking</th></tr></thead>\n<tbody>\n";
+    t.reserve(t.size() + rij.size() * 120);
     for (const auto& [r, x] : rij) {
-      const std::string kl = CelKlasse(*x);
-      t += "<tr><td class=\"pl\">" + (x->Plaats > 0 ? std::to_string(x->Plaats) : std::string()) +
-           "</td><td class=\"nr\">" + E(r->Startnr) +
-           "</td><th class=\"naam\" scope=\"row\"><a href=\"" + r->Pagina + "\">" + E(r->Naam) +
-           "</a></th><td class=\"totaal" + (kl.empty() ? "" : " " + kl) + "\">" +
-           (x->Waarde >= 0 ? std::to_string(x->Punten) : E(x->Tekst)) + "</td><td>" +
-           E(x->Opmerking) + "</td></tr>\n";
+      t += "<tr><td>";
+      if (x->Plaats > 0) VoegGetal(t, x->Plaats);
+      t += "</td><td>";
+      VoegE(t, r->Startnr);
+      Voeg(t, {"</td><td><a href=\"", r->Pagina, "\">"});
+      VoegE(t, r->Naam);
+      t += "</a></td>";
+      if (x->Waarde >= 0) {
+        t += "<td>";
+        VoegGetal(t, x->Punten);
+      } else {
+        Voeg(t, {"<td class=\"", CelKlasse(*x), "\">"});
+        VoegE(t, x->Tekst);
+      }
+      t += "</td><td>";
+      VoegE(t, x->Opmerking);
+      t += "</td></tr>\n";
     }
     t += "</tbody>\n</table>\n</div>\n";
   }
   if (!d.Klassement.empty()) {
-    t += "<h2>Dagklassement</h2>\n<table class=\"dag\">\n<thead><tr><th class=\"pl\">Pl</th>"
-         "<th class=\"naam\">Naam</th><th class=\"totaal\">Punten</th></tr></thead>\n<tbody>\n";
+    t += "<h2>Dagklassement</h2>\n<table class=\"dagklassement\">\n<thead><tr><th>Pl</th>"
+         "<th>Naam</th><th>Punten</th></tr></thead>\n<tbody>\n";
     for (const TDagRegel& g : d.Klassement) {
       const TRijder& r = k.Rijders[g.Rijder];
-      t += "<tr><td class=\"pl\">" + E(g.Positie) +
-           "</td><th class=\"naam\" scope=\"row\"><a href=\"" + r.Pagina + "\">" + E(r.Naam) +
-           "</a></th><td class=\"totaal\">" + E(g.Totaal) + "</td></tr>\n";
+      t += "<tr><td>";
+      VoegE(t, g.Positie);
+      Voeg(t, {"</td><td><a href=\"", r.Pagina, "\">"});
+      VoegE(t, r.Naam);
+      t += "</a></td><td>";
+      VoegE(t, g.Totaal);
+      t += "</td></tr>\n";
     }
     t += "</tbody>\n</table>\n";
   }
@@ -327,16 +421,28 @@ std::string RijderPagina(const TSite& s, const TKlasse& k, const TRijder& r) {
   if (r.BM) t += "<dt>Buiten mededinging</dt><dd>ja</dd>";
   t += "</dl>\n";
   t += "<h2>Uitslagen</h2>\n<div class=\"schuif\">\n<table class=\"rijder\">\n<thead><tr>"
-       "<th>Uitslag</th><th>Racedag</th><th>Resultaat</th><th class=\"totaal\">Punten</th>"
-       "<th>Opmerking</th></tr></thead>\n<tbody>\n";
+       "<th>Uitslag</th><th>Racedag</th><th>Resultaat</th><th>Punten</th><th>Opmerking</th>"
+       "</tr></thead>\n<tbody>\n";
+  t.reserve(t.size() + r.Uitslagen.size() * 120);
+  const TDag* d = nullptr;
+  std::string dagNaam;
   for (const TUitslag& u : r.Uitslagen) {
     if (u.Waarde == UitGeen) continue;
-    const TDag* d = DagVan(k, u.Nummer);
-    t += "<tr><td>" + std::to_string(u.Nummer) + "</td><td>" +
-         (d ? "<a href=\"" + d->Pagina + "\">" + E(DagNaam(*d)) + "</a>" : std::string()) +
-         "</td>" + UitslagCel(u) + "<td class=\"totaal\">" +
-         (u.Punten >= 0 ? std::to_string(u.Punten) : std::string()) + "</td><td>" + E(u.Opmerking) +
-         "</td></tr>\n";
+    if (!d || u.Nummer < d->Van || u.Nummer > d->Tot) {
+      d = DagVan(k, u.Nummer);
+      dagNaam = d ? E(DagNaam(*d)) : std::string();
+    }
+    t += "<tr><td>";
+    VoegGetal(t, u.Nummer);
+    t += "</td><td>";
+    if (d) Voeg(t, {"<a href=\"", d->Pagina, "\">", dagNaam, "</a>"});
+    t += "</td>";
+    UitslagCel(t, u);
+    t += "<td>";
+    if (u.Punten >= 0) VoegGetal(t, u.Punten);
+    t += "</td><td>";
+    VoegE(t, u.Opmerking);
+    t += "</td></tr>\n";
   }
   t += "</tbody>\n</table>\n</div>\n";
   if (!r.Verloop.empty()) {
@@ -374,12 +480,16 @@ table { border-collapse: separate; border-spacing: 0; font-variant-numeric: tabu
 th, td { padding: .25rem .45rem; border-bottom: 1px solid var(--rand); text-align: center;
   white-space: nowrap; background: #fff; }
 thead th { background: var(--kop); font-weight: 600; }
-th.naam { text-align: left; font-weight: normal; }
-thead th.naam { font-weight: 600; }
+th.naam, tbody th { text-align: left; }
+tbody th { font-weight: normal; }
 /* The name stays in view while the results scroll; the totals come before the results. */
-.stand th.naam { position: sticky; left: 0; z-index: 1; box-shadow: 1px 0 0 var(--rand); }
+.stand th.naam, .stand tbody th { position: sticky; left: 0; z-index: 1;
+  box-shadow: 1px 0 0 var(--rand); }
 td.totaal, th.totaal { font-weight: 600; }
-td.pl { font-weight: 600; }
+.stand td:first-child, .dag td:first-child, .dagklassement td:first-child,
+.dag td:nth-child(4), .dagklassement td:nth-child(3), table.rijder td:nth-child(4) {
+  font-weight: 600; }
+.dag td:nth-child(3), .dagklassement td:nth-child(2), .dag td:nth-child(5) { text-align: left; }
 td.wijziging { font-size: .8rem; }
 .op { color: #1e7b34; }
 .neer { color: #b3261e; }
@@ -410,13 +520,13 @@ dl.rijder dd { margin: 0; font-weight: 600; }
 @media (max-width: 40rem) {
   main { padding: .3rem .5rem; }
   th, td { padding: .2rem .3rem; }
-  .stand td.nr, .stand th.nr { display: none; }
+  .stand td:nth-child(3), .stand th.nr { display: none; }
 }
 @media print {
   header, nav, .data, .grafiek { display: none; }
   body { font-size: 9pt; }
   .schuif { overflow: visible; }
-  .stand th.naam { position: static; box-shadow: none; }
+  .stand th.naam, .stand tbody th { position: static; box-shadow: none; }
   a { color: inherit; text-decoration: none; }
   table { page-break-inside: auto; }
   tr { page-break-inside: avoid; }

@@ -144,7 +144,10 @@ site::TKlasse Klasse(TCompetitie& comp, int tab, const TPubliceerKeuze& keuze, c
     }
     for (int u = 1; u <= s.Uitslagen; ++u) sr.Uitslagen.push_back(Uitslag(*rd, u, comp, decimaal));
     const std::vector<int>& pos = verloop.Van(rd);
-    for (std::size_t d : gereden) sr.Verloop.push_back(d < pos.size() ? pos[d] : 0);
+    for (std::size_t d : gereden) {
+      sr.Verloop.push_back(d < pos.size() ? pos[d] : 0);
+      s.LaagstePositie = std::max(s.LaagstePositie, sr.Verloop.back());
+    }
     if (sr.Verloop.size() >= 2) {
       const int voor = sr.Verloop[sr.Verloop.size() - 2], na = sr.Verloop.back();
       sr.Nieuw = voor == 0 && na > 0;

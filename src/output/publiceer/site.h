@@ -54,6 +54,7 @@ struct TKlasse {
   bool Stand = false;     // a standing was computed
   std::vector<std::string> TotaalKoppen;
   int Uitslagen = 0;
+  int LaagstePositie = 0;        // the highest position number after any race day
   std::vector<TRijder> Rijders;  // in the order of the standing
   std::vector<TDag> Dagen;       // the ridden race days
   std::vector<TGelijkUitleg> Gelijk;
