@@ -42,6 +42,7 @@
 
 #include "core/file/bestand.h"
 #include "core/file/gewoonbestand.h"
+#include "core/file/keuzes.h"
 #include "core/file/meldingen.h"
 #include "core/records/datum.h"
 #include "core/scoring/eindstand.h"
@@ -115,6 +116,11 @@ constexpr const char* kHulp =
     "                             volgorde staan, een regel per paar naar standaardfout\n"
     "\n"
     "Met --standing gaat elke onopgeloste gelijke stand als regel naar standaardfout.\n"
+    "\n"
+    "Zonder --standing, --bm of --classes gelden de keuzes die de competitie onthoudt (van\n"
+    "\"Eindstanden …\" en van het export- of printvenster); pas als die er niet zijn de\n"
+    "standaard. Bij een eindstand zegt standaardfout welke regel voor rijders\n"
+    "buitenmededinging gold: \"buitenmededinging: Geen eindklassing (standaard)\".\n"
     "\n"
     "print legt de gekozen klassen op A4 op met de printinstellingen uit het bestand (zoals\n"
     "\"Printeen …\" met die instellingen doet; staand, tenzij daar \"Liggend\" gekozen is),\n"
@@ -195,6 +201,8 @@ struct TExportOpdracht {
   int bm = 1;
   std::uint16_t bUit = 0, bAan = 0;  // word B bits switched off and on
   bool geenTotalen = false;
+  bool standGegeven = false, bmGegeven = false, klassenGegeven = false;
+  bool bmOnthouden = false;  // op.bm is the club's remembered choice
   bool geselecteerd = false;
   bool uitleg = false;  // --explain
   std::optional<std::string> leeg, samen, scheiding;
@@ -260,14 +268,17 @@ std::string LeesExportArgumenten(const std::vector<std::string>& args, TExportOp
     } else if (a == "--classes") {
       if (!neem()) return "--classes verwacht all, current of een lijst";
       op.klassen = w;
+      op.klassenGegeven = true;
     } else if (a == "--standing") {
       if (!neem() || !StandKeuze(w))
         return "--standing verwacht none, net, gross, net+gross, day of average";
       const int k = *StandKeuze(w);
       op.eindOptie = k < 0 ? std::nullopt : std::optional<int>(k);
+      op.standGegeven = true;
     } else if (a == "--bm") {
       if (!neem() || w.size() != 1 || w[0] < '0' || w[0] > '3') return "--bm verwacht 0, 1, 2 of 3";
       op.bm = w[0] - '0';
+      op.bmGegeven = true;
     } else if (a == "--empty") {
       if (!neem() || AantalTekens(w) > 4)
         return "--empty verwacht een tekst van hoogstens 4 tekens";
@@ -444,17 +455,40 @@ int Schrijf(const std::string& uitvoer, TCompetitie& comp, const TTekstUitOpties
   return SchrijfBestand(uitvoer, TekstUitvoer(comp, o, decimaal));
 }
 
+// The club's remembered choices where the command line says nothing: the standings of the
+// standings dialog, the class choice of the export or the print dialog.
+void OnthoudenKeuzes(TExportOpdracht& op, TCompetitie& comp, bool print) {
+  const TKeuzes k = LeesKeuzes(comp.MynData);
+  if (k.EindOptie && !op.standGegeven)
+    op.eindOptie = *k.EindOptie & (EindBrutoNetto | EindNetto | EindBruto | EindDag);
+  op.bmOnthouden = k.EindOptie && !op.bmGegeven;
+  if (op.bmOnthouden) op.bm = BMKeuze(*k.EindOptie);
+  const std::optional<bool> alle = print ? k.PrintAlleKlassen : k.ExportAlleKlassen;
+  if (alle && !op.klassenGegeven) op.klassen = *alle ? "all" : "current";
+}
+
+// The standings, and which rule for riders out of competition they followed.
+bool Standen(const TExportOpdracht& op, TCompetitie& comp, char decimaal) {
+  if (!Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return false;
+  Meld(std::string("buitenmededinging: ") + BMKeuzeTekst(op.bm) +
+       (op.bmGegeven     ? " (--bm)"
+        : op.bmOnthouden ? " (onthouden keuze)"
+                         : " (standaard)"));
+  return true;
+}
+
 int Export(const std::vector<std::string>& args) {
   TExportOpdracht op;
   if (std::string fout = LeesExportArgumenten(args, op); !fout.empty()) return Gebruiksfout(fout);
   const char decimaal = Decimaal();
   TCompetitie comp;
   if (!Laad(op.invoer, comp)) return NietGelezen;
+  OnthoudenKeuzes(op, comp, false);
   // The class list is checked before anything is computed.
   if (op.klassen != "all" && op.klassen != "current" && !TabLijst(op.klassen, comp))
     return Gebruiksfout("--classes: geen klasse " + op.klassen);
   if (op.uitvoer != "-" && !DoelGoed(op.uitvoer)) return NietGeschreven;
-  if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
+  if (op.eindOptie && !Standen(op, comp, decimaal)) return NietGelezen;
   if (op.uitleg)
     for (const std::string& r :
          GelijkUitlegRegels(comp, op.eindOptie.value_or(0) | (op.bm << 4), decimaal))
@@ -516,10 +550,11 @@ int Print(int argc, char** argv, const std::vector<std::string>& args) {
   const char decimaal = Decimaal();
   TCompetitie comp;
   if (!Laad(op.invoer, comp)) return NietGelezen;
+  OnthoudenKeuzes(op, comp, true);
   if (op.klassen != "all" && op.klassen != "current" && !TabLijst(op.klassen, comp))
     return Gebruiksfout("--classes: geen klasse " + op.klassen);
   if (!DoelGoed(op.uitvoer)) return NietGeschreven;
-  if (op.eindOptie && !Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return NietGelezen;
+  if (op.eindOptie && !Standen(op, comp, decimaal)) return NietGelezen;
 
 #if !defined(_WIN32)
   // Fonts and the PDF writer need a GUI application; no display is needed. (On Windows the

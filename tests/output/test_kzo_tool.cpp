@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "core/file/bestand.h"
+#include "core/file/keuzes.h"
 #include "core/file/meldingen.h"
 #include "core/records/instellingen.h"
 #include "core/scoring/eindstand.h"
@@ -209,7 +210,15 @@ TEST_F(KzoToolTest, ExportWritesTheWritersBytes) {
         << g.args << "\n"
         << Fout();
     EXPECT_EQ(Lees(map / "x.out"), verwacht) << g.args;
-    EXPECT_EQ(Fout(), ties) << g.args;
+    // With a standing, the rule for riders out of competition is said.
+    std::string bm;
+    if (g.keuze) {
+      const std::size_t p = g.args.find("--bm ");
+      bm = std::string("kzo-tool: buitenmededinging: ") +
+           BMKeuzeTekst(p == std::string::npos ? 1 : g.args[p + 5] - '0') +
+           (p == std::string::npos ? " (standaard)\n" : " (--bm)\n");
+    }
+    EXPECT_EQ(Fout(), ties + bm) << g.args;
     ASSERT_EQ(Tool("export " + g.args + " \"" + bestand + "\" -"), 0) << g.args;
     EXPECT_EQ(Uit(), verwacht) << g.args;
   }
@@ -307,7 +316,9 @@ TEST_F(KzoToolTest, LimitedCountAndTiesBehindADnf) {
   Klasse(comp, "Open", 1, {{"Visser, Ria", "5", {41}}, {"Mulder, Jo", "21", {43}}});
   const std::string pad = Bewaar(comp, "dnf.kzo");
   ASSERT_EQ(Tool("export --standing net+gross \"" + pad + "\" -"), 0) << Fout();
-  EXPECT_EQ(Fout(), "MX1\tPlaats 2 t/m 3 <!>\n");
+  EXPECT_EQ(Fout(),
+            "MX1\tPlaats 2 t/m 3 <!>\nkzo-tool: buitenmededinging: Geen eindklassing "
+            "(standaard)\n");
   for (const char* regel :
        {"\r\nEr zijn 4 uitslagen. Hiervan zijn de 3 beste uitslagen tellend voor de eindstand\r\n",
         "\r\nEr zijn 1 uitslagen. Hiervan zijn de 1 beste uitslagen tellend voor de eindstand\r\n"})
@@ -350,6 +361,39 @@ TEST_F(KzoToolTest, StandingsWithAClassWithoutCountingResults) {
     EXPECT_EQ(Uit(), "");
   }
   EXPECT_FALSE(fs::exists(map / "niets.pdf"));
+}
+
+// The club's choices remembered in the file are what export and print do when the command
+// line does not say; the command line still wins. A file without them is as before.
+TEST_F(KzoToolTest, RememberedChoicesWhereTheCommandLineIsSilent) {
+  ASSERT_EQ(Tool("export \"" + bestand + "\" -"), 0) << Fout();
+  const std::string zonder = Uit();
+  EXPECT_EQ(Fout(), "");
+  ASSERT_EQ(Tool("export --standing net+gross --bm 0 --classes current \"" + bestand + "\" -"), 0);
+  const std::string gekozen = Uit();
+  ASSERT_NE(gekozen, zonder);
+
+  TCompetitie comp;
+  const std::string bytes = Lees(bestand);
+  ASSERT_TRUE(BestandLaden(comp, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size()))
+                  .ok);
+  BewaarKeuzes(comp.MynData,
+               {EindBrutoNetto | EindNetto | EindBruto | EindAlleKlassen, false, true});
+  const std::string onthouden = Bewaar(comp, "onthouden.kzo");
+  ASSERT_EQ(Tool("export --bm 0 \"" + onthouden + "\" -"), 0) << Fout();
+  EXPECT_EQ(Uit(), gekozen);
+  EXPECT_NE(Fout().find("kzo-tool: buitenmededinging: Normaal klasseren (--bm)\n"),
+            std::string::npos)
+      << Fout();
+  ASSERT_EQ(Tool("export \"" + onthouden + "\" -"), 0) << Fout();
+  EXPECT_EQ(Uit(), gekozen);
+  EXPECT_NE(Fout().find("kzo-tool: buitenmededinging: Normaal klasseren (onthouden keuze)\n"),
+            std::string::npos)
+      << Fout();
+  ASSERT_EQ(Tool("export --standing none --classes all \"" + onthouden + "\" -"), 0);
+  EXPECT_EQ(Uit(), zonder);
+  EXPECT_EQ(Fout(), "");
 }
 
 TEST_F(KzoToolTest, InfoAndResave) {
