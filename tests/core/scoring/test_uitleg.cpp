@@ -341,10 +341,11 @@ TEST_F(VerloopTest, DiscardsFollowTheResultsSoFar) {
 TEST(Verloop, FullTiesKeepTheClassOrder) {
   Wedstrijd w;
   TKlasse& k = w.Klasse("MX1", 3);
-  w.Rijder(k, "B", {40, 50, 45});
-  w.Rijder(k, "A", {50, 40, 45});  // ahead after result 1, a full tie at the end
+  TRijder& b = w.Rijder(k, "B", {50, 45, 40});
+  TRijder& a = w.Rijder(k, "A", {45, 50, 40});  // ahead after result 2, a full tie at the end
   const TVerloop v = BerekenVerloop(k, 0, w.Ctx(), TEindKeuze{}, 3);
-  EXPECT_EQ(v.Van(k.Rijder(1))[0] + v.Van(k.Rijder(2))[0], 3);
+  EXPECT_EQ(v.Van(&a), (std::vector<int>{2, 1, 2}));
+  EXPECT_EQ(v.Van(&b), (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(Volgorde(k), "B A");
 }
 
