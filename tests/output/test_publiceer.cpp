@@ -223,6 +223,15 @@ class EscapeTest : public ::testing::Test {
   TCompetitie comp;
 };
 
+// Two riders of a damaged file with one identity get a page each.
+TEST_F(EscapeTest, OneIdentityTwiceTwoPages) {
+  comp.Tabs[0]->Rijder(2)->Rijder.IDnum = comp.Tabs[0]->Rijder(1)->Rijder.IDnum;
+  const TSite site = AlsKaart(Publiceer(comp, TPubliceerKeuze{}, ','));
+  const std::string id = std::to_string(comp.Tabs[0]->Rijder(1)->Rijder.IDnum);
+  EXPECT_TRUE(site.count("script-alert-1-script/rijder-" + id + ".html"));
+  EXPECT_TRUE(site.count("script-alert-1-script/rijder-" + id + "-2.html"));
+}
+
 TEST_F(EscapeTest, EveryPageReadsBackTheTextsAsTyped) {
   const TSite site = AlsKaart(Publiceer(comp, TPubliceerKeuze{}, ','));
   // The name and the class name are cut to the 30 characters a record holds.

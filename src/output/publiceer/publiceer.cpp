@@ -126,6 +126,7 @@ site::TKlasse Klasse(TCompetitie& comp, int tab, const TPubliceerKeuze& keuze, c
 
   std::vector<const TRijder*> volgorde;
   std::vector<int> index(static_cast<std::size_t>(k.SG.RowCount()), -1);  // row -> rider
+  std::set<std::string> paginas;
   for (int r = 1; r < k.SG.RowCount(); ++r) {
     const TRijder* rd = k.Rijder(r);
     if (!rd) continue;
@@ -135,7 +136,12 @@ site::TKlasse Klasse(TCompetitie& comp, int tab, const TPubliceerKeuze& keuze, c
     sr.Id = rd->Rijder.IDnum;
     sr.Naam = rd->VeldStr(VeldNaam, 0, club, decimaal);
     sr.Startnr = rd->Rijder.RijNr.Get();
-    sr.Pagina = "rijder-" + std::to_string(sr.Id) + ".html";
+    // The identity names the page, so that its address stays from season to season; a
+    // damaged file may hold one twice.
+    std::string pagina = "rijder-" + std::to_string(sr.Id);
+    for (int i = 2; !paginas.insert(pagina).second; ++i)
+      pagina = "rijder-" + std::to_string(sr.Id) + "-" + std::to_string(i);
+    sr.Pagina = pagina + ".html";
     sr.BM = rd->BM();
     if (s.Stand) sr.Positie = k.SG.Rij(r).positie;
     for (int c = totaalVan; c < k.SG.ColCount(); ++c) {
