@@ -1,6 +1,7 @@
 // Printing the largest competition (20 classes x 500 riders x 99 results, standings
-// computed) to PDF through the run the print dialog and kzo-tool share, and counting its
-// pages alone. Target: under 3 s each for all classes.
+// computed) to PDF through the run the print dialog and kzo-tool share (one layout for
+// the count and the pages), and counting its pages alone. Target: at most 2.5 s of
+// processor time for the PDF of all classes.
 
 #include <benchmark/benchmark.h>
 
