@@ -313,7 +313,7 @@ char Decimaal() {
 bool Laad(const std::string& naam, TCompetitie& comp) {
   std::string bytes;
   if (const auto reden = LeesGewoonBestand(naam, kMaxBestandGrootte, bytes)) {
-    Meld(naam + ": " + MeldingTekst(3) + " (" + *reden + ")");
+    Meld(naam + ": " + MeldingTekst(meld::NietTeOpenen) + " (" + *reden + ")");
     return false;
   }
   const TLaadUitslag r = BestandLaden(
@@ -323,7 +323,7 @@ bool Laad(const std::string& naam, TCompetitie& comp) {
     comp.ActieveTab = 0;
     return true;
   }
-  Meld(naam + ": " + MeldingTekst(r.melding ? r.melding : 3));
+  Meld(naam + ": " + MeldingTekst(r.melding ? r.melding : meld::NietTeOpenen));
   return false;
 }
 
@@ -399,7 +399,7 @@ bool Eindstanden(TCompetitie& comp, int keuze, int bm, char decimaal) {
         k && k->AantalUitslagen() >= 1)
       tellend.push_back(t);
   if (tellend.empty()) {
-    Meld(MeldingTekst(70));
+    Meld(MeldingTekst(meld::GeenTellende));
     return false;
   }
   TRekenStaat staat;

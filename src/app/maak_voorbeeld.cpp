@@ -139,12 +139,7 @@ class TMaker {
       info.Uitsl[1] = std::min(2 * d + 2, o.uitslagen);
       k->SG.Kolom(k->UitslKolom(info.Uitsl[0]))->SetInfo(info);
     }
-    TKlasse& ref = *k;
-    if (comp_.Tabs.size() == 1 && !comp_.Tabs[0])
-      comp_.Tabs[0] = std::move(k);
-    else
-      comp_.Tabs.push_back(std::move(k));
-    return ref;
+    return comp_.VoegKlasseToe(std::move(k));
   }
 
   // Every result as a race: who started, the finishing order, and now and then a DQ,

@@ -44,6 +44,30 @@ class CompetitieTest : public ::testing::Test {
   TCompetitie& comp = v.comp;
 };
 
+// The "?" tab of a closed competition: the first class takes it, it reads as no class, and
+// so does a tab that is not there.
+TEST(Competitie, ThePlaceholderTab) {
+  TCompetitie c;
+  ASSERT_TRUE(c.AlleenPlaatshouder());
+  for (int tab : {-1, 0, 1}) {
+    EXPECT_EQ(c.Klasse(tab), nullptr) << tab;
+    EXPECT_EQ(c.TabTekst(tab), "?") << tab;
+  }
+  TKlasse& a = c.VoegKlasseToe(std::make_unique<TKlasse>("MX1", c.Club));
+  TKlasse& b = c.VoegKlasseToe(std::make_unique<TKlasse>("MX2", c.Club));
+  ASSERT_EQ(c.Tabs.size(), 2u);
+  EXPECT_FALSE(c.AlleenPlaatshouder());
+  EXPECT_EQ(c.Klasse(0), &a);
+  EXPECT_EQ(c.Klasse(1), &b);
+  EXPECT_EQ(c.Klasse(2), nullptr);
+  EXPECT_EQ(c.TabTekst(1), "MX2");
+  c.Sluiten();
+  EXPECT_TRUE(c.AlleenPlaatshouder());
+  c.Tabs.clear();
+  c.ZorgVoorTab();
+  EXPECT_TRUE(c.AlleenPlaatshouder());
+}
+
 TEST(Competitie, NewWithSettingsKeepsClassesButNoResults) {
   for (const bool namen : {false, true}) {
     SCOPED_TRACE(namen ? "with names" : "without names");

@@ -20,12 +20,7 @@ inline TKlasse& VoegKlasse(TCompetitie& c, std::string_view naam, int uitslagen)
   k->InfoKlasse.aantaluitslagen = uitslagen;
   k->SetupSG(c.Club);
   k->SG.SetRowCount(1);
-  TKlasse& ref = *k;
-  if (c.Tabs.size() == 1 && !c.Tabs[0])
-    c.Tabs[0] = std::move(k);
-  else
-    c.Tabs.push_back(std::move(k));
-  return ref;
+  return c.VoegKlasseToe(std::move(k));
 }
 
 // A rider with a fresh identity in a new last row; results 1, 2, ... as given.

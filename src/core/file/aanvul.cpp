@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/file/bestand.h"
+#include "core/file/meldingen.h"
 
 namespace kzo {
 
@@ -48,8 +49,7 @@ namespace {
 
 // The "?" tab of a closed competition is no tab with a class.
 int AantalTabs(const TCompetitie& comp) {
-  if (comp.Tabs.size() == 1 && !comp.Tabs[0]) return 0;
-  return static_cast<int>(comp.Tabs.size());
+  return comp.AlleenPlaatshouder() ? 0 : static_cast<int>(comp.Tabs.size());
 }
 
 void NeemKlasse(TCompetitie& comp, TByteLezer& s, const TClubInfo& hoofd) {
@@ -60,10 +60,7 @@ void NeemKlasse(TCompetitie& comp, TByteLezer& s, const TClubInfo& hoofd) {
   // MynDpos from before.
   const std::uint32_t mdPos = (hoofd.versie & 0xFF) == 5 ? hoofd.MynDpos : 0;
   HernummerID(*k, s, mdPos, comp.Club.IDCounter, comp.MynData);
-  if (AantalTabs(comp) == 0 && !comp.Tabs.empty())
-    comp.Tabs[0] = std::move(k);
-  else
-    comp.Tabs.push_back(std::move(k));
+  comp.VoegKlasseToe(std::move(k));
 }
 
 void SlaKlasseOver(TByteLezer& s, const TKlasseInfo& ki, bool all99) {
@@ -83,7 +80,7 @@ TAanvulUitslag LeesIntern(std::span<const std::uint8_t> bytes, TCompetitie* comp
     const TClubInfo& hoofd = u.Hoofd;
     const int versie = hoofd.versie & 0xFF;
     if (versie < 2 || versie > 5 || !SlaatPlaatsenOp(hoofd)) {
-      u.gelukt = 99;
+      u.gelukt = meld::GeenFinishvolgorde;
       return u;
     }
     s.Zoek(kEersteKlasse);
@@ -116,7 +113,7 @@ TAanvulUitslag LeesBestand(const std::string& naam, IBestandsOpslag& opslag, TCo
   TAanvulUitslag u;
   std::vector<std::uint8_t> bytes;
   if (!opslag.Bestaat(naam))
-    u.gelukt = 80;
+    u.gelukt = meld::GeenBestand;
   else if (opslag.LeesBestand(naam, kMaxBestandGrootte, bytes))
     u.leesFout = true;
   else

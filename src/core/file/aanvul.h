@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file/meldingen.h"
 #include "core/file/opslag.h"
 #include "core/model/bytestroom.h"
 #include "core/model/competitie.h"
@@ -29,7 +30,7 @@ struct TAanvulUitslag {
   int Toegevoegd = 0;                        // add mode: classes added
 
   // The message to show, 0 for none.
-  std::uint32_t Melding() const { return gelukt ? gelukt : (leesFout ? 3u : 0u); }
+  std::uint32_t Melding() const { return gelukt ? gelukt : (leesFout ? meld::NietTeOpenen : 0u); }
 };
 
 // List mode: the other file's header and class names.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/file/gebruikersinstellingen.h"
+#include "core/file/meldingen.h"
 #include "core/model/bytestroom.h"
 #include "core/records/cp1252.h"
 #include "core/records/instellingen.h"
@@ -84,14 +85,6 @@ std::vector<std::uint8_t> BestandBytes(TCompetitie& comp, const Tletter& lettert
 
 namespace {
 
-void VoegTabToe(TCompetitie& comp, std::unique_ptr<TKlasse> k) {
-  // The "?" tab of a closed competition takes the first class.
-  if (comp.Tabs.size() == 1 && !comp.Tabs[0])
-    comp.Tabs[0] = std::move(k);
-  else
-    comp.Tabs.push_back(std::move(k));
-}
-
 void LeesKlassen(TCompetitie& comp, TByteLezer& s) {
   const TClubInfo& club = comp.Club;
   // The program never makes more; a count beyond it is damage, and reading it would let a
@@ -102,7 +95,7 @@ void LeesKlassen(TCompetitie& comp, TByteLezer& s) {
     auto k = std::make_unique<TKlasse>("", club);
     k->LaadKlasse(s, all99, club);
     if (VasteKolommen(club) && k->SG.ColCount() > 3) k->SG.FixedCols = 3;
-    VoegTabToe(comp, std::move(k));
+    comp.VoegKlasseToe(std::move(k));
   }
 }
 
@@ -116,7 +109,7 @@ TLaadUitslag BestandLaden(TCompetitie& comp, std::span<const std::uint8_t> bytes
     comp.Club = s.LeesRecord<TClubInfo>();
     TClubInfo& club = comp.Club;
     const int versie = club.versie & 0xFF;
-    if (versie < 2 || versie > 5) return {false, 2};
+    if (versie < 2 || versie > 5) return {false, meld::VersieOnjuist};
     if (versie < 3) club.PuntAftrek = 1;
     if (versie < 4) MethodeVoorkeur(club, club.RekMethode);
     s.Zoek(kInstellingenPos);
@@ -125,7 +118,7 @@ TLaadUitslag BestandLaden(TCompetitie& comp, std::span<const std::uint8_t> bytes
     // The section follows the last class directly; MynDpos is not used for reading.
     if (versie == 5 && s.Rest() > 0) comp.MynData.LoadData(s);
   } catch (const std::exception&) {
-    return {false, 3};
+    return {false, meld::NietTeOpenen};
   }
   return {true, 0};
 }
@@ -177,7 +170,7 @@ TLaadUitslag BestandLaden(TCompetitie& comp, const std::string& naam, IBestandsO
   if (opslag.LeesBestand(naam, kMaxBestandGrootte, bytes)) {
     BestandSluiten(comp);
     comp.WisGewijzigd();
-    return {false, 3};
+    return {false, meld::NietTeOpenen};
   }
   TLaadUitslag r = BestandLaden(comp, bytes);
   if (!r.ok) return r;
@@ -187,7 +180,7 @@ TLaadUitslag BestandLaden(TCompetitie& comp, const std::string& naam, IBestandsO
     // In full: "Laad laatste bestand" may run from another folder.
     BewaarLaatsteBestand(instellingen, opslag.VolledigeNaam(naam));
   } catch (const std::exception&) {
-    return {false, 3};  // the competition was read whole; it keeps its name
+    return {false, meld::NietTeOpenen};  // the competition was read whole; it keeps its name
   }
   return r;
 }

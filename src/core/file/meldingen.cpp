@@ -6,39 +6,39 @@ namespace {
 
 const char* VasteTekst(std::uint32_t nr) {
   switch (nr) {
-    case 2:
+    case meld::VersieOnjuist:
       return "Versie incorrect of bestand is beschadigd!";
-    case 3:
+    case meld::NietTeOpenen:
       return "Kan bestand niet openen!";
-    case 20:
+    case meld::StartnrTeLang:
       return "Ongeldig(e) startnummer(s) (meer dan 5 karakters)!";
-    case 21:
+    case meld::GeenStartnrs:
       return "Geen startnummers opgeven!";
-    case 22:
+    case meld::DubbeleStartnrs:
       return "Er komen dubbele startnummers voor!";
-    case 23:
+    case meld::GeenNummers:
       return "Ongeldige startnummers (geen nummers opgegeven)!";
-    case 24:
+    case meld::OngeldigUitslagnr:
       return "Ongeldige uitslagnummer opgegeven!";
-    case 50:
+    case meld::PuntenBuitenBereik:
       return "De waarde van een uitslag moet tussen de 0 en 500 liggen!";
-    case 51:
+    case meld::OngeldigeWaarde:
       return "Geen geldige uitslag waarde!";
-    case 52:
+    case meld::LagerMeerPunten:
       return "Een lagere uitslag moet minder punten\nkrijgen als een hogere uitslag!";
-    case 53:
+    case meld::HogerMinderPunten:
       return "Een hogere uitslag moet meer punten\nkrijgen als een lagere uitslag!";
-    case 60:
+    case meld::MaxUitslagen:
       return "Het maximum aantal uitslagen is bereikt.";
-    case 70:
+    case meld::GeenTellende:
       return "Er zijn geen tellende uitslagen voor berekeningen.";
-    case 80:
+    case meld::GeenBestand:
       return "Gegevensbestanden niet gevonden !";
-    case 99:
+    case meld::GeenFinishvolgorde:
       return "Opslag methode uitslagen niet als \"Finish volgorde\" ingesteld!";
-    case 510:
+    case meld::GeenFouten:
       return "Geen fouten gevonden.";
-    case 525:
+    case meld::TeWeinigStartnrs:
       return "Minder dan een derde van de rijders heeft een startnummer.\n"
              "Voor deze functie zijn startnummers nodig!";
     default:
@@ -51,8 +51,8 @@ const char* VasteTekst(std::uint32_t nr) {
 std::string MeldingTekst(std::uint32_t code) {
   std::uint32_t nr = code & 0xFFFF;
   std::string positie = std::to_string(code >> 16);
-  if (nr == 250) return "Deze naam komt al voor op positie: " + positie;
-  if (nr == 251) return "Dit startnummer komt al voor op positie: " + positie;
+  if (nr == meld::NaamBestaat) return "Deze naam komt al voor op positie: " + positie;
+  if (nr == meld::StartnrBestaat) return "Dit startnummer komt al voor op positie: " + positie;
   if (const char* tekst = VasteTekst(nr)) return tekst;
   return "Fout nr.: " + std::to_string(code);
 }

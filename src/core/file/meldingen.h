@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/records/meldcodes.h"
+
 namespace kzo {
 
 // Message codes: the low 16 bits choose the text; codes 250 and 251 carry a position

@@ -10,7 +10,7 @@ namespace kzo {
 
 TCompetitie::TCompetitie()
     : Club(NulRecord<TClubInfo>()), Instellingen(NulRecord<TInstellingen>()) {
-  Tabs.emplace_back();
+  ZorgVoorTab();
 }
 
 void TCompetitie::StandaardInstellingen(std::int32_t nu) {
@@ -18,9 +18,15 @@ void TCompetitie::StandaardInstellingen(std::int32_t nu) {
   WisGewijzigd();
 }
 
-TKlasse* TCompetitie::Actief() {
-  return ActieveTab >= 0 && ActieveTab < static_cast<int>(Tabs.size()) ? Tabs[ActieveTab].get()
-                                                                       : nullptr;
+TKlasse* TCompetitie::Actief() { return Klasse(ActieveTab); }
+
+TKlasse* TCompetitie::Klasse(int tab) {
+  return tab >= 0 && tab < static_cast<int>(Tabs.size()) ? Tabs[static_cast<std::size_t>(tab)].get()
+                                                         : nullptr;
+}
+
+const TKlasse* TCompetitie::Klasse(int tab) const {
+  return const_cast<TCompetitie*>(this)->Klasse(tab);
 }
 
 int TCompetitie::AantalKlassen() const {
@@ -31,14 +37,29 @@ int TCompetitie::AantalKlassen() const {
 }
 
 std::string TCompetitie::TabTekst(int tab) const {
-  const TKlasse* k = Tabs[static_cast<std::size_t>(tab)].get();
+  const TKlasse* k = Klasse(tab);
   return k ? k->Naam() : "?";
+}
+
+bool TCompetitie::AlleenPlaatshouder() const { return Tabs.size() == 1 && !Tabs.front(); }
+
+void TCompetitie::ZorgVoorTab() {
+  if (Tabs.empty()) Tabs.emplace_back();
+}
+
+TKlasse& TCompetitie::VoegKlasseToe(std::unique_ptr<TKlasse> k) {
+  TKlasse& ref = *k;
+  if (AlleenPlaatshouder())
+    Tabs.front() = std::move(k);
+  else
+    Tabs.push_back(std::move(k));
+  return ref;
 }
 
 void TCompetitie::Sluiten() {
   Bestandsnaam.clear();
   Tabs.clear();
-  Tabs.emplace_back();
+  ZorgVoorTab();
   ActieveTab = 0;
   MynData.Wissen();
 }

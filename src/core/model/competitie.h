@@ -37,8 +37,17 @@ class TCompetitie {
   // A fresh rider identity; IDCounter only grows.
   std::uint32_t NieuwID() { return Club.IDCounter++; }
   TKlasse* Actief();
+  // The class of a tab; none for the "?" tab or a tab that is not there.
+  TKlasse* Klasse(int tab);
+  const TKlasse* Klasse(int tab) const;
   int AantalKlassen() const;
   std::string TabTekst(int tab) const;
+  // True while the only tab is the "?" tab of a closed competition.
+  bool AlleenPlaatshouder() const;
+  // A competition always shows a tab: without any it gets the "?" tab.
+  void ZorgVoorTab();
+  // The class takes the "?" tab of a closed competition, else a new tab at the end.
+  TKlasse& VoegKlasseToe(std::unique_ptr<TKlasse> k);
   // Back to no classes: one "?" tab, no file name, keyed text emptied. The header and
   // the print settings stay as they are.
   void Sluiten();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/records/opties.h"
+
 namespace kzo {
 
 void StandaardClubInfo(TClubInfo& club, std::int32_t nu) {
@@ -47,15 +49,20 @@ void StandaardInstellingen(TClubInfo& club, TInstellingen& inst, std::int32_t nu
 }
 
 void MethodeVoorkeur(TClubInfo& club, int preset) {
-  if (preset < 0 || preset > 2) return;
+  if (preset < RekMethodeBeste || preset > RekMethodePlaatsen) return;
   std::memset(club.MethRek, 0, sizeof club.MethRek);
+  constexpr auto b = [](TBandSoort s) { return static_cast<std::uint8_t>(s); };
+  using enum TBandSoort;
   static constexpr std::uint8_t kStappen[3][5][2] = {
-      {{1, 0}, {5, 0}},
-      {{3, 0}, {1, 0}, {5, 0}},
-      {{2, 3}, {4, 0}, {1, 0}, {5, 0}},
+      {{b(BesteUitslagen), 0}, {b(LaatstBehaald), 0}},
+      {{b(GeschrapteUitslagen), 0}, {b(BesteUitslagen), 0}, {b(LaatstBehaald), 0}},
+      {{b(AantalPlaatsen), 3},
+       {b(LaatsteUitslag), 0},
+       {b(BesteUitslagen), 0},
+       {b(LaatstBehaald), 0}},
   };
   std::memcpy(club.MethRek, kStappen[preset], sizeof club.MethRek);
-  club.RekWarn = preset == 0 ? 2 : 3;
+  club.RekWarn = preset == RekMethodeBeste ? 2 : 3;
 }
 
 std::string GemiddeldeTekst(int gemidOptie) {

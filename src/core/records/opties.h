@@ -60,15 +60,23 @@ inline constexpr std::uint8_t GewijzigdClub = 0x02;
 enum class TBandSoort : std::uint8_t {
   Niets = 0,  // end of the sequence
   BesteUitslagen = 1,
-  AantalPlaatsen = 2,  // parameter: last place counted
-  GeschrapteUitslagen = 3,
+  AantalPlaatsen = 2,       // parameter: last place counted
+  GeschrapteUitslagen = 3,  // net standings only
   LaatsteUitslag = 4,
   LaatstBehaald = 5,
-  BrutoPunten = 6,
+  BrutoPunten = 6,  // net standings only
   Gemiddelde = 7,
   MeesteUitslagen = 8,
   MinsteUitslagen = 9,
 };
+// The kinds a step list offers, Niets included.
+inline constexpr int AantalBandSoorten = 10;
+
+// TClubInfo.RekMethode: the tie-break preset chosen in "Club gegevens".
+inline constexpr int RekMethodeBeste = 0;       // "De meeste &Beste uitslagen"
+inline constexpr int RekMethodeOngebruikt = 1;  // "Ongebruikte &uitslagen erbij"
+inline constexpr int RekMethodePlaatsen = 2;    // "Aantal 1e, 2e en 3e plaatsen"
+inline constexpr int RekMethodeEigen = 3;       // the own sequence of "Geavanceerd..."
 
 inline constexpr bool Heeft(std::int32_t woord, std::int32_t bit) { return (woord & bit) != 0; }
 

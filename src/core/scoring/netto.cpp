@@ -201,34 +201,34 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
     }
   } else {
     // 7. Tie-break steps.
-    for (int stap = 0; stap < 5 && club.MethRek[stap][0] != 0; ++stap) {
+    for (int stap = 0; stap < 5 && BandSoort(club, stap) != TBandSoort::Niets; ++stap) {
       if (opbouw) {
         opbouw->Begin[stap] = s.Lengte();
         opbouw->Stappen = stap + 1;
       }
-      switch (club.MethRek[stap][0]) {
-        case 1:
+      switch (BandSoort(club, stap)) {
+        case TBandSoort::BesteUitslagen:
           for (int k = 1; k <= aUitsl; ++k) s.Waarde(v[k], -1);
           break;
-        case 2: {
+        case TBandSoort::AantalPlaatsen: {
           const int min = PlaatsNaarPunten(club, club.MethRek[stap][1] + 1);
           for (int k = 1; k <= aUitsl; ++k) s.Waarde(v[k], min);
           break;
         }
-        case 3:
+        case TBandSoort::GeschrapteUitslagen:
           if (net == NetNetto)
             for (int k = std::max(aNet + 1, 1); k <= aUitsl; ++k) s.Waarde(v[k], -1);
           break;
-        case 4:
+        case TBandSoort::LaatsteUitslag:
           s.LaatsteUitslag(r, club, lastNr);
           break;
-        case 5:
+        case TBandSoort::LaatstBehaald:
           s.Getal(last, 3);
           break;
-        case 6:
+        case TBandSoort::BrutoPunten:
           if (net == NetNetto) s.Getal(bruto, 5);
           break;
-        case 7:
+        case TBandSoort::Gemiddelde:
           switch (club.GemidOptie) {
             case 0:
               s.Tekst(GemiddeldeStr(bruto, c, ctx.decimaal));
@@ -246,10 +246,10 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
               break;
           }
           break;
-        case 8:
+        case TBandSoort::MeesteUitslagen:
           s.Getal(j, 3);
           break;
-        case 9:
+        case TBandSoort::MinsteUitslagen:
           s.Getal(500 - j, 3);
           break;
         default:

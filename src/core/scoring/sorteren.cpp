@@ -131,29 +131,30 @@ int SortWarning(const TClubInfo& club, int mode, int un, int max) {
   if (mode == VeldDag) return 2;
   if (club.RekWarn == 0) return 0;
   long long w = 0;
+  // Fixed counts per kind, not the characters a step appends: the warning compares them.
   for (int i = club.RekWarn; i <= 5; ++i) {
-    const int kind = club.MethRek[i - 1][0];
-    if (kind == 0) break;
+    const TBandSoort kind = BandSoort(club, i - 1);
+    if (kind == TBandSoort::Niets) break;
     switch (kind) {
-      case 1:
-      case 2:
+      case TBandSoort::BesteUitslagen:
+      case TBandSoort::AantalPlaatsen:
         w += 2LL * max;
         break;
-      case 3:
+      case TBandSoort::GeschrapteUitslagen:
         if (mode == VeldNetto) w += 2LL * (max - un - 1);
         break;
-      case 4:
-      case 8:
-      case 9:
+      case TBandSoort::LaatsteUitslag:
+      case TBandSoort::MeesteUitslagen:
+      case TBandSoort::MinsteUitslagen:
         w += 2;
         break;
-      case 5:
+      case TBandSoort::LaatstBehaald:
         w += 3;
         break;
-      case 6:
+      case TBandSoort::BrutoPunten:
         if (mode == VeldNetto) w += 5;
         break;
-      case 7:
+      case TBandSoort::Gemiddelde:
         w += 6;
         break;
       default:
@@ -268,8 +269,7 @@ void Sorteren(TKlasse& k, const TRekenContext& ctx, int mode, int un, int max, i
 }
 
 std::string NettoMethodeTekst(const TCompetitie& comp, int index) {
-  if (index < 0 || index >= static_cast<int>(comp.Tabs.size())) return {};
-  const TKlasse* k = comp.Tabs[static_cast<std::size_t>(index)].get();
+  const TKlasse* k = comp.Klasse(index);
   if (!k) return {};
   const TClubInfo& club = comp.Club;
   int c = 0;
@@ -317,9 +317,7 @@ std::string NettoMethodeTekst(const TCompetitie& comp, int index) {
 
 std::string VulTekstIn(std::string_view tekst, TCompetitie& comp, int index) {
   std::string s(tekst);
-  TKlasse* k = index >= 0 && index < static_cast<int>(comp.Tabs.size())
-                   ? comp.Tabs[static_cast<std::size_t>(index)].get()
-                   : nullptr;
+  TKlasse* k = comp.Klasse(index);
   auto vervang = [&s](std::string_view ph, const std::string& waarde) {
     const std::size_t p = s.find(ph);
     if (p != std::string::npos) s.replace(p, ph.size(), waarde);

@@ -41,8 +41,8 @@ bool ControleerUniek(TContext& ctx, const QString& tekst, int kind, int skip) {
   if (!k) return true;
   const int r = ZoekDubbel(*k, ctx.Competitie().Club, S(tekst), kind, skip);
   if (r == 0) return true;
-  ctx.Gebruiker().Melding(
-      PakPositie(static_cast<std::uint32_t>(249 + kind), static_cast<std::uint32_t>(r)));
+  ctx.Gebruiker().Melding(PakPositie(kind == VeldNaam ? meld::NaamBestaat : meld::StartnrBestaat,
+                                     static_cast<std::uint32_t>(r)));
   return false;
 }
 

@@ -296,17 +296,21 @@ TEST_F(SnelTest, RefusedOrdersChangeNothing) {
     std::vector<std::string> regels;
     TSnelKeuze keuze;
     std::uint32_t code;
+    TSnelAfloop afloop;  // the lines themselves are put right with the dialog open
   };
+  constexpr auto verbeter = TSnelAfloop::Verbeteren, weiger = TSnelAfloop::Geweigerd;
   const Geval gevallen[] = {
-      {k, {"7", "1234567"}, {}, 20},     {k, {"", ""}, {}, 21},     {k, {"7", "7DQ"}, {}, 22},
-      {k, {"a", "b", "c", "7"}, {}, 23}, {k, {"7"}, {3, true}, 24}, {k, {"7"}, {-1, true}, 24},
-      {&vol, {"7"}, {0, true}, 60},
+      {k, {"7", "1234567"}, {}, 20, verbeter}, {k, {"", ""}, {}, 21, weiger},
+      {k, {"7", "7DQ"}, {}, 22, verbeter},     {k, {"a", "b", "c", "7"}, {}, 23, verbeter},
+      {k, {"7"}, {3, true}, 24, weiger},       {k, {"7"}, {-1, true}, 24, weiger},
+      {&vol, {"7"}, {0, true}, 60, weiger},
   };
   for (const Geval& g : gevallen) {
     std::vector<std::string> regels = g.regels;
     const int kolommen = g.klasse->NR_Uit();
     const TSnelUitkomst u = SnelUitslagen(w.comp, *g.klasse, regels, g.keuze);
     EXPECT_EQ(u.Melding, g.code);
+    EXPECT_EQ(u.Afloop, g.afloop) << g.code;
     EXPECT_EQ(u.Uitslag, 0);
     EXPECT_EQ(g.klasse->NR_Uit(), kolommen);
   }
@@ -314,7 +318,9 @@ TEST_F(SnelTest, RefusedOrdersChangeNothing) {
   EXPECT_FALSE(w.comp.IsGewijzigd());
   // A memo without any line: nothing at all.
   std::vector<std::string> geen_regels;
-  EXPECT_EQ(SnelUitslagen(w.comp, *k, geen_regels, {}).Melding, 0u);
+  const TSnelUitkomst niets = SnelUitslagen(w.comp, *k, geen_regels, {});
+  EXPECT_EQ(niets.Melding, 0u);
+  EXPECT_EQ(niets.Afloop, TSnelAfloop::Klaar);
   EXPECT_EQ(k->NR_Uit(), 2);
 }
 

@@ -73,8 +73,7 @@ int VerwijderBMRijders(TKlasse& k, TMynData& md, const TClubInfo& club, bool aan
 }
 
 bool VerwijderRijder(TCompetitie& comp, int index, int rij, bool aanpassen) {
-  if (index < 0 || index >= static_cast<int>(comp.Tabs.size())) return false;
-  TKlasse* k = comp.Tabs[static_cast<std::size_t>(index)].get();
+  TKlasse* k = comp.Klasse(index);
   if (!k || !VerwijderRijderRij(*k, comp.MynData, comp.Club, rij, aanpassen)) return false;
   comp.MarkeerGewijzigd();
   return true;

@@ -201,8 +201,7 @@ bool DQToepassen(TKlasse& k, TMynData& md, const TClubInfo& club, int rij, int k
 }
 
 bool DQToepassen(TCompetitie& comp, int index, int rij, int kol, const TDQInvoer& invoer) {
-  if (index < 0 || index >= static_cast<int>(comp.Tabs.size())) return false;
-  TKlasse* k = comp.Tabs[static_cast<std::size_t>(index)].get();
+  TKlasse* k = comp.Klasse(index);
   if (!k || !DQToepassen(*k, comp.MynData, comp.Club, rij, kol, invoer)) return false;
   comp.MarkeerGewijzigd();
   return true;

@@ -66,8 +66,7 @@ int VoegUitslagKolommenToe(TKlasse& k, const TClubInfo& /*club*/, TMynData& md, 
 }
 
 int VoegUitslagKolommenToe(TCompetitie& comp, int index, int aantal, int voor) {
-  if (index < 0 || index >= static_cast<int>(comp.Tabs.size())) return 0;
-  TKlasse* k = comp.Tabs[static_cast<std::size_t>(index)].get();
+  TKlasse* k = comp.Klasse(index);
   if (!k) return 0;
   const int n = VoegUitslagKolommenToe(*k, comp.Club, comp.MynData, aantal, voor);
   if (n > 0) comp.MarkeerGewijzigd();

@@ -7,6 +7,7 @@
 #include "core/model/dqrecord.h"
 #include "core/records/cp1252.h"
 #include "core/records/getal.h"
+#include "core/records/meldcodes.h"
 #include "core/records/punten.h"
 #include "core/scoring/rekencontext.h"
 #include "core/scoring/sorteren.h"
@@ -76,15 +77,15 @@ std::vector<TSnelRegel> LeesRegels(const std::vector<std::string>& regels) {
 
 std::uint32_t Controleer(const std::vector<TSnelRegel>& regels) {
   for (const TSnelRegel& r : regels)
-    if (r.Lengte > kMaxStartnr) return 20;
-  if (regels.empty()) return 21;
+    if (r.Lengte > kMaxStartnr) return meld::StartnrTeLang;
+  if (regels.empty()) return meld::GeenStartnrs;
   const auto nummers = std::count_if(regels.begin(), regels.end(), [](const TSnelRegel& r) {
     return StrNaarGetal(r.Startnr) > 0;
   });
-  if (nummers < static_cast<std::ptrdiff_t>(regels.size() / 2)) return 23;
+  if (nummers < static_cast<std::ptrdiff_t>(regels.size() / 2)) return meld::GeenNummers;
   std::unordered_set<std::string> gezien;
   for (const TSnelRegel& r : regels)
-    if (!gezien.insert(HoofdLetters(r.Startnr)).second) return 22;
+    if (!gezien.insert(HoofdLetters(r.Startnr)).second) return meld::DubbeleStartnrs;
   return 0;
 }
 
@@ -152,7 +153,13 @@ TSnelUitkomst SnelUitslagen(TCompetitie& comp, TKlasse& k, std::vector<std::stri
   if (regels.empty()) return uit;
   std::erase_if(regels, IsLeegRegel);
   const std::vector<TSnelRegel> lijst = LeesRegels(regels);
-  if ((uit.Melding = Controleer(lijst)) != 0) return uit;
+  if ((uit.Melding = Controleer(lijst)) != 0) {
+    // Lines too long, repeated or without numbers are put right in the lines; none at all
+    // is not.
+    uit.Afloop =
+        uit.Melding == meld::GeenStartnrs ? TSnelAfloop::Geweigerd : TSnelAfloop::Verbeteren;
+    return uit;
+  }
 
   TTabel& sg = k.SG;
   TClubInfo& club = comp.Club;
@@ -160,13 +167,15 @@ TSnelUitkomst SnelUitslagen(TCompetitie& comp, TKlasse& k, std::vector<std::stri
   int n = keuze.Wijzig;
   if (n == 0) {
     if (VoegUitslagKolommenToe(k, club, md, 1) != 1) {
-      uit.Melding = 60;
+      uit.Melding = meld::MaxUitslagen;
+      uit.Afloop = TSnelAfloop::Geweigerd;
       return uit;
     }
     n = k.NR_Uit();
   } else {
     if (n < 1 || n > k.NR_Uit()) {
-      uit.Melding = 24;
+      uit.Melding = meld::OngeldigUitslagnr;
+      uit.Afloop = TSnelAfloop::Geweigerd;
       return uit;
     }
     // The old order goes entirely, with what its special results replaced.

@@ -41,7 +41,15 @@ struct TSnelKeuze {
   bool NieuweRijders = true;  // unknown start numbers as new riders, else "Negeren"
 };
 
+// How "&Ok" ended, and so whether the dialog stays open.
+enum class TSnelAfloop {
+  Klaar,       // entered, or no lines at all: the dialog closes
+  Verbeteren,  // refused over the lines themselves: shown again, cleaned, to be corrected
+  Geweigerd,   // refused otherwise: the message, and the dialog closes
+};
+
 struct TSnelUitkomst {
+  TSnelAfloop Afloop = TSnelAfloop::Klaar;
   std::uint32_t Melding = 0;  // refused with this code (20-24, 60); nothing changed then
   int Uitslag = 0;            // the result number filled; 0 when nothing happened
   int NieuweRijders = 0;

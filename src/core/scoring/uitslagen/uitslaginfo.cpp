@@ -8,16 +8,6 @@ namespace kzo {
 
 namespace {
 
-TKlasse* KlasseOp(TCompetitie& comp, int tab) {
-  if (tab < 0 || tab >= static_cast<int>(comp.Tabs.size())) return nullptr;
-  return comp.Tabs[static_cast<std::size_t>(tab)].get();
-}
-
-const TKlasse* KlasseOp(const TCompetitie& comp, int tab) {
-  if (tab < 0 || tab >= static_cast<int>(comp.Tabs.size())) return nullptr;
-  return comp.Tabs[static_cast<std::size_t>(tab)].get();
-}
-
 // The column object of result r, when the class has that result column.
 TColData* UitslagKolom(TKlasse& k, int r) {
   const long long c = 0LL + k.UitslPos + r - 1;
@@ -135,11 +125,11 @@ int VorigeReeks(const TKlasse& k, const TUitslagInfo& ui, int huidigeKolom) {
 
 std::vector<int> SynchroDoelen(const TCompetitie& comp, int bron) {
   std::vector<int> doelen;
-  const TKlasse* b = KlasseOp(comp, bron);
+  const TKlasse* b = comp.Klasse(bron);
   if (!b) return doelen;
   const int n = b->NR_Uit();
   for (int t = 0; t < static_cast<int>(comp.Tabs.size()); ++t) {
-    const TKlasse* k = KlasseOp(comp, t);
+    const TKlasse* k = comp.Klasse(t);
     if (t != bron && k && k->NR_Uit() == n) doelen.push_back(t);
   }
   return doelen;
@@ -147,13 +137,13 @@ std::vector<int> SynchroDoelen(const TCompetitie& comp, int bron) {
 
 bool SynchroniseerInfo(TCompetitie& comp, const TSynchroKeuze& keuze,
                        const std::function<bool()>& bevestig) {
-  TKlasse* bron = KlasseOp(comp, keuze.bron);
+  TKlasse* bron = comp.Klasse(keuze.bron);
   if (!bron || (!keuze.datum && !keuze.opmerking)) return false;
   const int n = bron->NR_Uit();
   if (n <= 0 || !bevestig()) return false;
 
   for (int t : keuze.doelen) {
-    TKlasse* doel = KlasseOp(comp, t);
+    TKlasse* doel = comp.Klasse(t);
     if (!doel || t == keuze.bron || doel->NR_Uit() != n) continue;
     // The not-counting flags change: standings computed with them would lie.
     VerwijderEindstand(*doel);

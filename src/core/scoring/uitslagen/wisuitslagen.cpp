@@ -60,8 +60,7 @@ bool WisUitslagen(TKlasse& k, const TClubInfo& club, TMynData& md, int first, in
 }
 
 bool WisUitslagen(TCompetitie& comp, int index, int first, int last, bool all, bool verwijder) {
-  if (index < 0 || index >= static_cast<int>(comp.Tabs.size())) return false;
-  TKlasse* k = comp.Tabs[static_cast<std::size_t>(index)].get();
+  TKlasse* k = comp.Klasse(index);
   if (!k) return false;
   if (!WisUitslagen(*k, comp.Club, comp.MynData, first, last, all, verwijder)) return false;
   comp.MarkeerGewijzigd();

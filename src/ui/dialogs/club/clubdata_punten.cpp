@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "core/file/meldingen.h"
 #include "ui/dialogs/club/clubdata.h"
 #include "ui/widgets/gebruiker.h"
 #include "ui/widgets/stringgrid.h"
@@ -145,7 +146,7 @@ bool TClubData::CelKlaar() {
     // The table holds one byte a place: more than 255 is refused like more than 500,
     // never stored cut off.
     if (a > 500 || a < 0)
-      gebruiker_.Melding(50);
+      gebruiker_.Melding(meld::PuntenBuitenBereik);
     else
       gebruiker_.Fout(QStringLiteral("De punten voor een plaats kunnen niet hoger zijn dan %1!")
                           .arg(MaxPlaatsPunten));
@@ -158,7 +159,7 @@ bool TClubData::CelKlaar() {
     return false;
   }
   if (!getal) {
-    gebruiker_.Melding(51);
+    gebruiker_.Melding(meld::OngeldigeWaarde);
   } else {
     // A first place lowered by a multiple of 10 lowers the places after it by as much.
     const int e = cel(k).toInt() - a;
@@ -190,7 +191,7 @@ bool TClubData::ControleerVolgorde() {
   }
   if (goed || gewaarschuwd_ == cellen_) return true;
   gewaarschuwd_ = cellen_;
-  gebruiker_.Melding(52);
+  gebruiker_.Melding(meld::LagerMeerPunten);
   return false;
 }
 

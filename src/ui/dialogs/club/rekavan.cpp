@@ -12,29 +12,30 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/records/opties.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {
 
 namespace {
 
-constexpr int kAantalMethoden = 10;
-constexpr int kMethodePlaatsen = 2;  // "Aantal 1e, 2e, ... plaatsen": has a parameter
+// "Aantal 1e, 2e, ... plaatsen" is the one kind with a parameter.
+constexpr int kMethodePlaatsen = static_cast<int>(TBandSoort::AantalPlaatsen);
 
 }  // namespace
 
 QString TRekAvan::MethodeTekst(int index) {
-  static const char* const kTekst[kAantalMethoden] = {"<niets>",
-                                                      "Beste uitslagen",
-                                                      "Aantal 1e, 2e, ... plaatsen",
-                                                      "Geschrapte uitslagen",
-                                                      "Laatste uitslag",
-                                                      "Laatst behaalde uitslag",
-                                                      "Bruto punten",
-                                                      "Gemiddelde",
-                                                      "Meeste uitslagen",
-                                                      "Minste uitslagen"};
-  return index >= 0 && index < kAantalMethoden ? T(kTekst[index]) : QString();
+  static const char* const kTekst[AantalBandSoorten] = {"<niets>",
+                                                        "Beste uitslagen",
+                                                        "Aantal 1e, 2e, ... plaatsen",
+                                                        "Geschrapte uitslagen",
+                                                        "Laatste uitslag",
+                                                        "Laatst behaalde uitslag",
+                                                        "Bruto punten",
+                                                        "Gemiddelde",
+                                                        "Meeste uitslagen",
+                                                        "Minste uitslagen"};
+  return index >= 0 && index < AantalBandSoorten ? T(kTekst[index]) : QString();
 }
 
 TRekAvan::TRekAvan(TClubInfo& club, IGebruiker& gebruiker, QWidget* ouder)
@@ -50,7 +51,7 @@ TRekAvan::TRekAvan(TClubInfo& club, IGebruiker& gebruiker, QWidget* ouder)
     auto* rij = new QHBoxLayout(groep);
     StapLijst[s] = new QComboBox;
     StapLijst[s]->setProperty("tag", i + 1);
-    for (int m = 0; m < kAantalMethoden; ++m) StapLijst[s]->addItem(MethodeTekst(m));
+    for (int m = 0; m < AantalBandSoorten; ++m) StapLijst[s]->addItem(MethodeTekst(m));
     StapLijst[s]->setCurrentIndex(-1);
     StapLijst[s]->setMinimumContentsLength(26);
     StapLijst[s]->setEnabled(i < 2);
@@ -120,11 +121,11 @@ void TRekAvan::Laden() {
   for (int k = 1; k <= Stappen; ++k) {
     const auto s = static_cast<std::size_t>(k - 1);
     const int methode = club_.MethRek[s][0];
-    if (methode == 0) break;
+    if (BandSoort(club_, k - 1) == TBandSoort::Niets) break;
     {
       const QSignalBlocker stil(StapLijst[s]);
       // A method this program does not know shows as no choice.
-      StapLijst[s]->setCurrentIndex(methode < kAantalMethoden ? methode : -1);
+      StapLijst[s]->setCurrentIndex(methode < AantalBandSoorten ? methode : -1);
     }
     if (methode == kMethodePlaatsen) StapSpin[s]->setValue(std::max<int>(club_.MethRek[s][1], 1));
     StapGewijzigd(k);

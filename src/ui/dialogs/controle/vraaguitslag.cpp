@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/file/meldingen.h"
 #include "core/scoring/uitslagen/controle.h"
 #include "ui/dialogs/eindstand/toonbox.h"
 #include "ui/widgets/context.h"
@@ -94,7 +95,7 @@ void TVraagUitslag::Afronden() {
   if (box.HebTekst())
     box.Open();
   else
-    ctx_.Gebruiker().Melding(510);
+    ctx_.Gebruiker().Melding(meld::GeenFouten);
 }
 
 }  // namespace kzo

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/file/meldingen.h"
 #include "core/records/records.h"
 #include "core/scoring/uitslagen/kolommen.h"
 #include "ui/widgets/gebruiker.h"
@@ -103,7 +104,7 @@ void TKolToevoeg::Afronden() {
   if (!k) return;
   const int voor = VoorGekozen->isChecked() ? GekozenUitslag(*k) : 0;
   if (n + k->InfoKlasse.aantaluitslagen >= MaxUitslagen + 1) {
-    gebruiker_.Melding(60);
+    gebruiker_.Melding(meld::MaxUitslagen);
     return;
   }
   toegevoegd_ = VoegUitslagKolommenToe(comp_, comp_.ActieveTab, n, voor);

@@ -111,7 +111,7 @@ void TSnelUit::Laden() {
   if (n >= MaxUitslagen) {
     RadioButton2->setChecked(true);
     RadioButton1->setEnabled(false);
-    ctx_.Gebruiker().Melding(60);
+    ctx_.Gebruiker().Melding(meld::MaxUitslagen);
   }
   Inschakelen();
   ToonPositie();
@@ -144,7 +144,7 @@ bool TSnelUit::EnterToegestaan() {
   // decides whether another empty line may follow.
   const bool leeg = LeesSnelRegel(blokken[static_cast<std::size_t>(regel)]).Startnr.empty();
   if (const int pos = leeg ? 0 : DubbelStartnr(blokken, regel)) {
-    ctx_.Gebruiker().Melding(PakPositie(251, static_cast<std::uint32_t>(pos)));
+    ctx_.Gebruiker().Melding(PakPositie(meld::StartnrBestaat, static_cast<std::uint32_t>(pos)));
     return false;
   }
   const std::vector<std::string> regels = Regels();
@@ -175,22 +175,11 @@ bool TSnelUit::Toepassen() {
   const TSnelKeuze keuze{RadioButton2->isChecked() ? SpinEdit1->value() : 0,
                          NieuweRijderKnop->isChecked()};
   const TSnelUitkomst u = SnelUitslagen(comp_, *k, regels, keuze);
-  switch (u.Melding) {
-    case 20:
-    case 22:
-    case 23:
-      // Open again on the lines as checked, empty ones gone.
-      Memo1->setPlainText(Samen(regels));
-      ctx_.Gebruiker().Melding(u.Melding);
-      return false;
-    case 0:
-      break;
-    default:
-      ctx_.Gebruiker().Melding(u.Melding);
-      break;
-  }
+  // Open again on the lines as checked, empty ones gone.
+  if (u.Afloop == TSnelAfloop::Verbeteren) Memo1->setPlainText(Samen(regels));
+  if (u.Melding != 0) ctx_.Gebruiker().Melding(u.Melding);
   if (u.Uitslag > 0) ctx_.MeldGewijzigd();
-  return true;
+  return u.Afloop != TSnelAfloop::Verbeteren;
 }
 
 void TSnelUit::done(int r) {

@@ -1,5 +1,6 @@
 #include "ui/main/commando/eindstandcommando.h"
 
+#include "core/file/meldingen.h"
 #include "ui/dialogs/eindstand/calc.h"
 #include "ui/dialogs/eindstand/toonbox.h"
 #include "ui/main/commando/commando.h"
@@ -20,7 +21,7 @@ void TEindstandCommando::Eindstanden() {
   TCompetitie& comp = ctx_.Competitie();
   TKlasse* k = comp.Actief();
   if (!k || k->AantalUitslagen() <= 0) {
-    ctx_.Gebruiker().Melding(70);
+    ctx_.Gebruiker().Melding(meld::GeenTellende);
     return;
   }
 

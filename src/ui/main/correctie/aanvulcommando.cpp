@@ -1,5 +1,6 @@
 #include "ui/main/correctie/aanvulcommando.h"
 
+#include "core/file/meldingen.h"
 #include "core/records/opties.h"
 #include "ui/dialogs/aanvul/aanvuldialoog.h"
 #include "ui/main/commando/commando.h"
@@ -18,7 +19,7 @@ void TAanvulCommando::KlasseToevoegen() {
   ctx_.SluitBewerking();
   // The copied results are places that this competition turns into its own points.
   if (!SlaatPlaatsenOp(ctx_.Competitie().Club)) {
-    ctx_.Gebruiker().Melding(99);
+    ctx_.Gebruiker().Melding(meld::GeenFinishvolgorde);
     return;
   }
   TAanvul d(ctx_, ctx_.Venster());

@@ -74,7 +74,7 @@ void TKopieCommando::Plakken() {
       if (const std::string m = PlakMelding(u); !m.empty()) ctx_.Gebruiker().Informatie(Q(m));
       break;
     case TPlakUitkomst::Dubbel:
-      ctx_.Gebruiker().Melding(PakPositie(251, static_cast<std::uint32_t>(u.rij)));
+      ctx_.Gebruiker().Melding(PakPositie(meld::StartnrBestaat, static_cast<std::uint32_t>(u.rij)));
       break;
     case TPlakUitkomst::Vol:
       ctx_.Gebruiker().Piep();

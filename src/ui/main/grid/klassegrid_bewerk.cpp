@@ -270,7 +270,7 @@ void TKlasseGrid::Edit1Exit(TAanleiding aanleiding) {
           colMode_ = 0;
           opgeslagen = true;
         } else {
-          gebruiker_.Melding(51);
+          gebruiker_.Melding(meld::OngeldigeWaarde);
         }
         break;
       case VeldExtra1:

@@ -1,5 +1,6 @@
 #include "ui/main/racedag/kolomcommando.h"
 
+#include "core/file/meldingen.h"
 #include "core/records/records.h"
 #include "ui/dialogs/kolommen/koltoevoeg.h"
 #include "ui/dialogs/kolommen/wisuitslag.h"
@@ -21,7 +22,7 @@ void TKolomCommando::KolommenToevoegen() {
   ctx_.VerwijderEindstanden();
   TCompetitie& comp = ctx_.Competitie();
   if (TKlasse* k = comp.Actief(); k && k->NR_Uit() >= MaxUitslagen) {
-    ctx_.Gebruiker().Melding(60);
+    ctx_.Gebruiker().Melding(meld::MaxUitslagen);
     return;
   }
   TKolToevoeg d(comp, ctx_.Gebruiker(), ctx_.Venster());

@@ -1,5 +1,6 @@
 #include "ui/main/racedag/snelcommando.h"
 
+#include "core/file/meldingen.h"
 #include "core/scoring/uitslagen/sneluit.h"
 #include "ui/dialogs/snel/sneluitdialoog.h"
 #include "ui/main/commando/commando.h"
@@ -20,7 +21,7 @@ void TSnelCommando::SnelUitslagen() {
   TKlasse* k = comp.Actief();
   if (!k) return;
   if (!GenoegStartnummers(*k)) {
-    ctx_.Gebruiker().Melding(525);
+    ctx_.Gebruiker().Melding(meld::TeWeinigStartnrs);
     return;
   }
   ctx_.DialoogVoorbereiden();

@@ -17,6 +17,7 @@
 
 #include "core/file/bestand.h"
 #include "core/file/gebruikersinstellingen.h"
+#include "core/file/meldingen.h"
 #include "ui/main/afdruk/afdrukcommando.h"
 #include "ui/main/commando/algemeencommando.h"
 #include "ui/main/commando/bestandcommando.h"
@@ -229,7 +230,7 @@ void TMainForm::Opstarten(const QString& commandoRegel, const QStringList& param
     bestand_->Laden(naam);
     return;
   }
-  if (!naam.isEmpty()) ctx_->Gebruiker().Melding(4);
+  if (!naam.isEmpty()) ctx_->Gebruiker().Melding(meld::BestandOntbreekt);
   switch (StartActie(inst)) {
     case 1:
       bestand_->Openen();
@@ -238,7 +239,7 @@ void TMainForm::Opstarten(const QString& commandoRegel, const QStringList& param
       // A last file that is gone (moved, renamed, another drive) is said, not passed over.
       const std::string laatste = LaatsteBestand(inst);
       if (!laatste.empty() && !ctx_->Bestanden().Bestaat(laatste))
-        ctx_->Gebruiker().Melding(4);
+        ctx_->Gebruiker().Melding(meld::BestandOntbreekt);
       else
         bestand_->Laden(Q(laatste));
       break;
@@ -279,7 +280,7 @@ void TMainForm::BouwTabs() {
 
 void TMainForm::ToonCompetitie() {
   TCompetitie& comp = ctx_->Competitie();
-  if (comp.Tabs.empty()) comp.Tabs.emplace_back();
+  comp.ZorgVoorTab();
   BouwTabs();
   BestandCommandos(comp.AantalKlassen() > 0);
   TabControl1Change();
@@ -297,9 +298,7 @@ void TMainForm::KiesKlasse(int tab) {
 void TMainForm::TabControl1Change() {
   TCompetitie& comp = ctx_->Competitie();
   const int tab = tabs_->currentIndex();
-  TKlasse* k = tab >= 0 && tab < static_cast<int>(comp.Tabs.size())
-                   ? comp.Tabs[static_cast<std::size_t>(tab)].get()
-                   : nullptr;
+  TKlasse* k = comp.Klasse(tab);
   if (k) {
     rijder_->SafeTekst();
     ctx_->SluitBewerking(true);
