@@ -23,6 +23,7 @@
 
 #include "core/records/instellingen.h"
 #include "core/records/punten.h"
+#include "core/scoring/bewerken/clubgegevens.h"
 #include "ui/dialogs/club/rekavan.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
@@ -253,8 +254,10 @@ QWidget* TClubData::MaakRekenPagina() {
   rechts->addStretch();
   l->addLayout(rechts);
 
-  const std::pair<QRadioButton*, int> kVoorkeur[] = {
-      {RadioButton1, 0}, {RadioButton2, 1}, {RadioButton5, 2}, {RadioButton6, 3}};
+  const std::pair<QRadioButton*, int> kVoorkeur[] = {{RadioButton1, RekMethodeBeste},
+                                                     {RadioButton2, RekMethodeOngebruikt},
+                                                     {RadioButton5, RekMethodePlaatsen},
+                                                     {RadioButton6, RekMethodeEigen}};
   for (const auto& [knop, n] : kVoorkeur)
     connect(knop, &QRadioButton::clicked, this, [this, n = n] { RekMethodeGeklikt(n); });
   connect(Button6, &QPushButton::clicked, this, [this] {
@@ -343,13 +346,13 @@ void TClubData::Laden() {
   ZetLabel11();
 
   switch (club.RekMethode) {
-    case 1:
+    case RekMethodeOngebruikt:
       RadioButton2->setChecked(true);
       break;
-    case 2:
+    case RekMethodePlaatsen:
       RadioButton5->setChecked(true);
       break;
-    case 3:
+    case RekMethodeEigen:
       RadioButton6->setChecked(true);
       break;
     default:
@@ -538,84 +541,49 @@ bool TClubData::Toepassen() {
   // A table in the wrong order is warned about once; a second "&Ok" keeps it.
   if (!ControleerVolgorde()) return false;
   if (ListBox1->count() == 0) return true;
-  TClubInfo& club = comp_.Club;
-  club.Clubnaam.Set(S(EditCN->text().left(30)));
-
-  ctx_.LaatKlassenLos();
-  // Classes by their opening position; deleted ones are freed with the old list.
-  std::vector<std::unique_ptr<TKlasse>> oud = std::move(comp_.Tabs);
-  comp_.Tabs.clear();
-  auto zoek = [&](int positie) -> std::unique_ptr<TKlasse> {
-    for (auto& k : oud)
-      if (k && k->indexnr == positie) return std::move(k);
-    return nullptr;
-  };
-  for (int i = 0; i < ListBox1->count(); ++i) {
-    const QListWidgetItem* regel = ListBox1->item(i);
-    const std::string naam = S(regel->text().left(30));
-    std::unique_ptr<TKlasse> k;
-    const int positie = regel->data(Qt::UserRole).toInt();
-    if (positie != kNieuw) k = zoek(positie);
-    if (!k) {
-      k = std::make_unique<TKlasse>(naam, club);
-      k->SetupSG(club);
-      k->SG.SetRowCount(2);
-      k->SG.Rij(1).positie = std::to_string(1);
-      auto rd = std::make_unique<TRijder>();
-      rd->Rijder.IDnum = comp_.NieuwID();
-      k->SG.Rij(1).rijder = std::move(rd);
-    }
-    k->InfoKlasse.Naam.Set(naam);
-    comp_.Tabs.push_back(std::move(k));
-  }
-  oud.clear();
-  comp_.ActieveTab = 0;
-  club.aantalklasse = static_cast<std::int32_t>(comp_.Tabs.size());
-
-  // Points table: gaps close up; only what fits a byte is stored (entry refuses more).
-  std::uint8_t n = 0;
-  std::uint8_t tabel[11] = {};
-  for (int c = 1; c <= 10; ++c) {
-    bool ok = false;
-    const int v = cellen_[static_cast<std::size_t>(c)].toInt(&ok);
-    if (!ok || v <= 0 || v > MaxPlaatsPunten) continue;
-    tabel[++n] = static_cast<std::uint8_t>(v);
-  }
-  tabel[0] = n;
-  std::memcpy(club.punttel, tabel, sizeof tabel);
-
-  const int aftrek = SpinEdit1->value();
-  club.PuntAftrek = static_cast<std::uint16_t>(aftrek == 0 || aftrek > 10 ? 1 : aftrek);
-  club.RekMethode = RadioButton5->isChecked()   ? 2
-                    : RadioButton2->isChecked() ? 1
-                    : RadioButton6->isChecked() ? 3
-                                                : 0;
-  auto binnen = [](int v, int max) { return v < 0 || v > max ? 0 : v; };
-  club.Schrap = binnen(SEschrap->value(), 20);
-  club.RekPercentage = binnen(SEproc->value(), 100);
-  club.RekPlus1 = binnen(SEplm->value(), 20);
-  club.GemidOptie = std::max(0, Gekozen(RadioGroup2Items));
-  std::int32_t rekOptie = std::max(0, Gekozen(RadioGroup1Items));
-  if (RadioButton4->isChecked()) rekOptie |= RekSchrappen;
-  if (CheckBox1->isChecked()) rekOptie |= RekMinimaal1Punt;
-  if (CheckBox2->isEnabled() && CheckBox2->isChecked()) rekOptie |= RekDQSchrapbaar;
-  club.RekOptie = rekOptie;
-  club.Veldnaam[0].Set(S(Edit1->text().left(15)));
-  club.Veldnaam[1].Set(S(Edit2->text().left(15)));
-  club.Veldnaam[2].Set(S(Edit3->text().left(15)));
-  // A renamed field shows under its new name at once.
-  for (auto& k : comp_.Tabs)
-    if (k) k->ZetVeldKoppen(club);
-
+  TClubKeuze keuze = Keuze();
   const bool naarPlaatsen = RadioGroup4Items[0]->isChecked();
   if (naarPlaatsen != Finishvolgorde() &&
       gebruiker_.Vraag(T("Opslag methode van de uitslagen wijzigen ?"),
                        IGebruiker::Knoppen::JaNee) == IGebruiker::Antwoord::Ja)
-    ZetOpslagMethode(comp_, naarPlaatsen);
-
-  club.AlgOptie = (club.AlgOptie & ~AlgStatusVeld) | std::max(0, Gekozen(RadioGroup3Items));
-  comp_.MarkeerGewijzigd(GewijzigdClub);
+    keuze.Opslag = naarPlaatsen;
+  ctx_.LaatKlassenLos();
+  ZetClubGegevens(comp_, keuze);
   return true;
+}
+
+TClubKeuze TClubData::Keuze() const {
+  TClubKeuze k;
+  k.Clubnaam = S(EditCN->text());
+  for (int i = 0; i < ListBox1->count(); ++i) {
+    const QListWidgetItem* regel = ListBox1->item(i);
+    const int positie = regel->data(Qt::UserRole).toInt();
+    k.Klassen.push_back({S(regel->text()), positie == kNieuw ? -1 : positie - 1});
+  }
+  for (int c = 1; c <= 10; ++c) {
+    bool ok = false;
+    const int v = cellen_[static_cast<std::size_t>(c)].toInt(&ok);
+    k.Punten[static_cast<std::size_t>(c - 1)] = ok ? v : 0;
+  }
+  k.PuntAftrek = SpinEdit1->value();
+  k.RekMethode = RadioButton5->isChecked()   ? RekMethodePlaatsen
+                 : RadioButton2->isChecked() ? RekMethodeOngebruikt
+                 : RadioButton6->isChecked() ? RekMethodeEigen
+                                             : RekMethodeBeste;
+  // The preset buttons and "Geavanceerd..." changed the sequence in the header at once.
+  std::memcpy(k.MethRek.data(), comp_.Club.MethRek, sizeof comp_.Club.MethRek);
+  k.RekWarn = comp_.Club.RekWarn;
+  k.Schrappen = RadioButton4->isChecked();
+  k.Schrap = SEschrap->value();
+  k.RekPercentage = SEproc->value();
+  k.RekPlus1 = SEplm->value();
+  k.Afronding = std::max(0, Gekozen(RadioGroup1Items));
+  k.Minimaal1Punt = CheckBox1->isChecked();
+  k.DQSchrapbaar = CheckBox2->isEnabled() && CheckBox2->isChecked();
+  k.GemidOptie = std::max(0, Gekozen(RadioGroup2Items));
+  k.Veldnamen = {S(Edit1->text()), S(Edit2->text()), S(Edit3->text())};
+  k.StatusVeld = std::max(0, Gekozen(RadioGroup3Items));
+  return k;
 }
 
 }  // namespace kzo

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/model/competitie.h"
+#include "core/scoring/bewerken/clubgegevens.h"
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;
@@ -34,8 +35,6 @@ class TClubData : public TDialoog {
   static constexpr int Help = 510;
   static constexpr int HelpKlassen = 520, HelpRekenmethode = 530, HelpGemiddelde = 540,
                        HelpExtra = 550;
-  // Highest points a place can get: the points table holds one byte per place.
-  static constexpr int MaxPlaatsPunten = 255;
 
   explicit TClubData(TContext& ctx, QWidget* ouder = nullptr);
   // Lets go of the application's focus signal before the members go: hiding the dialog on
@@ -47,6 +46,8 @@ class TClubData : public TDialoog {
   // "&Ok": the controls into the competition (asks before converting the results). A
   // points cell still open is ended first; a refused value keeps the dialog open.
   bool Toepassen() override;
+  // The controls as one choice; the conversion of the results is asked for by "&Ok".
+  TClubKeuze Keuze() const;
   // Cancel: the tie-break sequence as it was on opening.
   void Annuleren() override;
 

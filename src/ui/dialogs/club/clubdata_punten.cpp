@@ -142,14 +142,14 @@ bool TClubData::CelKlaar() {
   const int a = tekst.isEmpty() ? 0 : tekst.toInt(&getal);
   const int k = celKol_;
 
-  if (getal && (a > 500 || a < 0 || a > MaxPlaatsPunten)) {
+  if (getal && (a > 500 || a < 0 || a > MaxPuntenPerPlaats)) {
     // The table holds one byte a place: more than 255 is refused like more than 500,
     // never stored cut off.
     if (a > 500 || a < 0)
       gebruiker_.Melding(meld::PuntenBuitenBereik);
     else
       gebruiker_.Fout(QStringLiteral("De punten voor een plaats kunnen niet hoger zijn dan %1!")
-                          .arg(MaxPlaatsPunten));
+                          .arg(MaxPuntenPerPlaats));
     EditSG->setText(cel(k));
     EditSG->setCursorPosition(static_cast<int>(cel(k).size()));
     celGewijzigd_ = false;

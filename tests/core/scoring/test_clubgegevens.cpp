@@ -1,0 +1,290 @@
+// "&Ok" of the club settings as one choice: the class list, the points table, the ranges
+// of the counting rules, the storage method and what the outcome says changed.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/records/opties.h"
+#include "core/records/punten.h"
+#include "core/scoring/bewerken/clubgegevens.h"
+#include "hulp.h"
+
+namespace kzo {
+namespace {
+
+using namespace kzo::test;
+
+// Three classes of one rider each, results stored as points.
+struct Opzet {
+  Opzet() {
+    w.comp.Club.DisplayInfo |= ToonExtraVeld1;
+    for (const char* naam : {"MX1", "MX2", "Quad"}) {
+      TKlasse& k = w.Klasse(naam, 1);
+      w.Rijder(k, std::string(naam) + " rijder", {47});
+      oud.push_back(&k);
+    }
+    w.comp.WisGewijzigd();
+  }
+
+  std::string Tabs() const {
+    std::string s;
+    for (const auto& k : w.comp.Tabs) s += (s.empty() ? "" : "|") + (k ? k->Naam() : "?");
+    return s;
+  }
+
+  Wedstrijd w;
+  std::vector<const TKlasse*> oud;
+};
+
+TEST(ClubGegevens, TheClassListBecomesTheTabs) {
+  struct Geval {
+    const char* wat;
+    std::function<void(std::vector<TKlasseRegel>&)> lijst;
+    const char* tabs;
+    std::vector<int> klassen;  // per tab the class it was, -1 a new one
+    int nieuw, weg;
+    bool gewijzigd;
+  };
+  using L = std::vector<TKlasseRegel>;
+  const Geval gevallen[] = {
+      {"unchanged", [](L&) {}, "MX1|MX2|Quad", {0, 1, 2}, 0, 0, false},
+      {"renamed", [](L& l) { l[1].Naam = "MX2 Open"; }, "MX1|MX2 Open|Quad", {0, 1, 2}, 0, 0, true},
+      {"added and moved to the top",
+       [](L& l) {
+         l.insert(l.begin(), {"Jeugd", -1});
+       },
+       "Jeugd|MX1|MX2|Quad",
+       {-1, 0, 1, 2},
+       1,
+       0,
+       true},
+      {"removed, riders and all", [](L& l) { l.erase(l.begin()); }, "MX2|Quad", {1, 2}, 0, 1, true},
+      {"reordered", [](L& l) { std::swap(l[0], l[2]); }, "Quad|MX2|MX1", {2, 1, 0}, 0, 0, true},
+      // A class named twice is taken once; the second line makes a class of its own.
+      {"a class twice",
+       [](L& l) {
+         l[1] = {"MX1 bis", 0};
+       },
+       "MX1|MX1 bis|Quad",
+       {0, -1, 2},
+       1,
+       1,
+       true},
+      // A name longer than the field is cut as the file stores it.
+      {"a long name",
+       [](L& l) { l[2].Naam = std::string(35, 'Q'); },
+       "MX1|MX2|QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ",
+       {0, 1, 2},
+       0,
+       0,
+       true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    Opzet t;
+    TCompetitie& comp = t.w.comp;
+    const std::uint32_t id = comp.Club.IDCounter;
+    TClubKeuze keuze = ClubKeuzeVan(comp);
+    g.lijst(keuze.Klassen);
+    const TClubUitkomst u = ZetClubGegevens(comp, keuze);
+    EXPECT_TRUE(u.Toegepast);
+    EXPECT_EQ(t.Tabs(), g.tabs);
+    EXPECT_EQ(u.NieuweKlassen, g.nieuw);
+    EXPECT_EQ(u.VerwijderdeKlassen, g.weg);
+    EXPECT_EQ(u.KlassenGewijzigd, g.gewijzigd);
+    EXPECT_EQ(comp.Club.aantalklasse, static_cast<int>(g.klassen.size()));
+    EXPECT_EQ(comp.ActieveTab, 0);
+    EXPECT_EQ(comp.Gewijzigd(), GewijzigdClub);
+    std::uint32_t volgendeId = id;
+    for (std::size_t i = 0; i < g.klassen.size(); ++i) {
+      const TKlasse& k = *comp.Tabs[i];
+      if (g.klassen[i] >= 0) {
+        EXPECT_EQ(&k, t.oud[static_cast<std::size_t>(g.klassen[i])]) << i;
+        continue;
+      }
+      // A new class: its grid and one empty rider with the next identity.
+      ASSERT_EQ(k.SG.RowCount(), 2) << i;
+      ASSERT_NE(k.Rijder(1), nullptr) << i;
+      EXPECT_EQ(k.Rijder(1)->Rijder.IDnum, volgendeId++);
+      EXPECT_EQ(k.Rijder(1)->Rijder.Naam.Get(), "");
+      EXPECT_EQ(k.SG.Rij(1).positie, "1");
+      EXPECT_EQ(k.SG.Kop(2), "Naam");
+    }
+    EXPECT_EQ(comp.Club.IDCounter, volgendeId);
+  }
+}
+
+TEST(ClubGegevens, AnEmptyClassListAppliesNothing) {
+  Opzet o;
+  const TClubInfo voor = o.w.comp.Club;
+  TClubKeuze keuze = ClubKeuzeVan(o.w.comp);
+  keuze.Klassen.clear();
+  keuze.Clubnaam = "Anders";
+  keuze.Punten = {};
+  EXPECT_FALSE(ZetClubGegevens(o.w.comp, keuze).Toegepast);
+  EXPECT_EQ(0, std::memcmp(&voor, &o.w.comp.Club, sizeof voor));
+  EXPECT_EQ(o.Tabs(), "MX1|MX2|Quad");
+  EXPECT_FALSE(o.w.comp.IsGewijzigd());
+}
+
+TEST(ClubGegevens, TheClosedCompetitionsPlaceholderGivesWayToTheFirstClass) {
+  Opzet o;
+  o.w.comp.Sluiten();
+  ASSERT_TRUE(o.w.comp.AlleenPlaatshouder());
+  TClubKeuze keuze = ClubKeuzeVan(o.w.comp);
+  ASSERT_TRUE(keuze.Klassen.empty());
+  keuze.Klassen = {{"MX1", -1}, {"MX2", -1}};
+  EXPECT_EQ(ZetClubGegevens(o.w.comp, keuze).NieuweKlassen, 2);
+  EXPECT_EQ(o.Tabs(), "MX1|MX2");
+}
+
+TEST(ClubGegevens, SettingsAreStoredInTheirRanges) {
+  struct Geval {
+    const char* wat;
+    std::function<void(TClubKeuze&)> keuze;
+    std::function<void(const TClubInfo&)> verwacht;
+  };
+  auto punten = [](const TClubInfo& c) {
+    return std::vector<int>(c.punttel + 1, c.punttel + 1 + c.punttel[0]);
+  };
+  const Geval gevallen[] = {
+      {"nothing changed", [](TClubKeuze&) {},
+       [&](const TClubInfo& c) {
+         EXPECT_EQ(punten(c), (std::vector<int>{50, 47, 45, 43, 41}));
+         EXPECT_EQ(c.Clubnaam.Get(), "");
+       }},
+      // Empty, zero and unstorable places close up.
+      {"points table packed",
+       [](TClubKeuze& k) { k.Punten = {50, 0, 45, 300, -3, 40, 0, 0, 0, 255}; },
+       [&](const TClubInfo& c) {
+         EXPECT_EQ(punten(c), (std::vector<int>{50, 45, 40, 255}));
+       }},
+      {"points table emptied", [](TClubKeuze& k) { k.Punten = {}; },
+       [](const TClubInfo& c) { EXPECT_EQ(c.punttel[0], 0); }},
+      {"deduction 0", [](TClubKeuze& k) { k.PuntAftrek = 0; },
+       [](const TClubInfo& c) { EXPECT_EQ(c.PuntAftrek, 1); }},
+      {"deduction 11", [](TClubKeuze& k) { k.PuntAftrek = 11; },
+       [](const TClubInfo& c) { EXPECT_EQ(c.PuntAftrek, 1); }},
+      {"deduction 10", [](TClubKeuze& k) { k.PuntAftrek = 10; },
+       [](const TClubInfo& c) { EXPECT_EQ(c.PuntAftrek, 10); }},
+      // The spin boxes offer more than the file allows.
+      {"discards beyond 20, percentages beyond 100",
+       [](TClubKeuze& k) {
+         k.Schrap = 25;
+         k.RekPercentage = 101;
+         k.RekPlus1 = 21;
+       },
+       [](const TClubInfo& c) {
+         EXPECT_EQ(c.Schrap, 0);
+         EXPECT_EQ(c.RekPercentage, 0);
+         EXPECT_EQ(c.RekPlus1, 0);
+       }},
+      {"in range",
+       [](TClubKeuze& k) {
+         k.Schrap = 20;
+         k.RekPercentage = 100;
+         k.RekPlus1 = 20;
+       },
+       [](const TClubInfo& c) {
+         EXPECT_EQ(c.Schrap, 20);
+         EXPECT_EQ(c.RekPercentage, 100);
+         EXPECT_EQ(c.RekPlus1, 20);
+       }},
+      // Every other bit of RekOptie is cleared.
+      {"net total rules",
+       [](TClubKeuze& k) {
+         k.Schrappen = k.Minimaal1Punt = k.DQSchrapbaar = true;
+         k.Afronding = 1;
+       },
+       [](const TClubInfo& c) {
+         EXPECT_EQ(c.RekOptie,
+                   RekAfrondenOmlaag | RekSchrappen | RekMinimaal1Punt | RekDQSchrapbaar);
+       }},
+      {"club name, averages, status field, tie-break",
+       [](TClubKeuze& k) {
+         k.Clubnaam = "MC De Kuil";
+         k.GemidOptie = 2;
+         k.StatusVeld = 3;
+         k.RekMethode = RekMethodeEigen;
+         k.MethRek = {{{6, 0}, {2, 200}}};
+         k.RekWarn = 2;
+       },
+       [](const TClubInfo& c) {
+         EXPECT_EQ(c.Clubnaam.Get(), "MC De Kuil");
+         EXPECT_EQ(c.GemidOptie, 2);
+         EXPECT_EQ(StatusVeld(c), 3);
+         EXPECT_EQ(c.AlgOptie & ~AlgStatusVeld, 0);  // the storage bits as they were
+         EXPECT_EQ(c.RekMethode, RekMethodeEigen);
+         EXPECT_EQ(BandSoort(c, 0), TBandSoort::BrutoPunten);
+         EXPECT_EQ(c.MethRek[1][1], 200);
+         EXPECT_EQ(c.RekWarn, 2);
+       }},
+      {"choices out of range",
+       [](TClubKeuze& k) {
+         k.GemidOptie = 4;
+         k.StatusVeld = 6;
+         k.RekMethode = 4;
+         k.Afronding = 2;
+       },
+       [](const TClubInfo& c) {
+         EXPECT_EQ(c.GemidOptie, 0);
+         EXPECT_EQ(StatusVeld(c), 0);
+         EXPECT_EQ(c.RekMethode, RekMethodeBeste);
+         EXPECT_EQ(c.RekOptie, 0);
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    Opzet t;
+    TClubKeuze keuze = ClubKeuzeVan(t.w.comp);
+    g.keuze(keuze);
+    EXPECT_FALSE(ZetClubGegevens(t.w.comp, keuze).KlassenGewijzigd);
+    g.verwacht(t.w.comp.Club);
+    EXPECT_EQ(t.w.comp.Gewijzigd(), GewijzigdClub);
+  }
+}
+
+TEST(ClubGegevens, RenamedFieldsHeadTheirColumns) {
+  Opzet o;
+  TClubKeuze keuze = ClubKeuzeVan(o.w.comp);
+  keuze.Veldnamen = {"Woonplaats", "Merk", "Een veldnaam te lang"};
+  ZetClubGegevens(o.w.comp, keuze);
+  EXPECT_EQ(o.w.comp.Club.Veldnaam[2].Get(), "Een veldnaam te");
+  for (const auto& k : o.w.comp.Tabs) {
+    int kol = -1;
+    for (int c = 0; c < k->SG.ColCount(); ++c)
+      if (const TColData* cd = k->SG.Kolom(c); cd && cd->mode == VeldExtra1) kol = c;
+    ASSERT_GE(kol, 0) << k->Naam();
+    EXPECT_EQ(k->SG.Kop(kol), "Woonplaats") << k->Naam();
+  }
+}
+
+TEST(ClubGegevens, TheStorageMethodConvertsOnlyWhenItChanges) {
+  Opzet o;
+  // Stored as points: 47 is the second place with the table 50, 47, 45, 43, 41.
+  const auto eerste = [&] { return o.w.comp.Tabs[0]->Rijder(1)->Uitslag(1); };
+  TClubKeuze keuze = ClubKeuzeVan(o.w.comp);
+  keuze.Opslag = false;  // the method it has: nothing to convert
+  EXPECT_FALSE(ZetClubGegevens(o.w.comp, keuze).Omgezet);
+  EXPECT_EQ(eerste(), 47);
+
+  keuze.Opslag = true;
+  EXPECT_TRUE(ZetClubGegevens(o.w.comp, keuze).Omgezet);
+  EXPECT_EQ(eerste(), 2);
+  EXPECT_TRUE(SlaatPlaatsenOp(o.w.comp.Club));
+  EXPECT_TRUE(ToontPunten(o.w.comp.Club));
+
+  // Back to points with a new table: the table of this same choice gives the points.
+  keuze.Opslag = false;
+  keuze.Punten = {60, 55};
+  EXPECT_TRUE(ZetClubGegevens(o.w.comp, keuze).Omgezet);
+  EXPECT_EQ(eerste(), 55);
+  EXPECT_FALSE(SlaatPlaatsenOp(o.w.comp.Club));
+}
+
+}  // namespace
+}  // namespace kzo
