@@ -16,6 +16,20 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace kzo::test {
 
+// What a test changed in the competition directly, said through the door as a command says
+// it; no reason to save.
+inline void Meld(TContext& c, TWijziging::TSoort soort = TWijziging::TSoort::Klassen) {
+  c.Wijzig({}, voor::Niets, [&] { return TWijziging{soort, c.Competitie().ActieveTab, false}; });
+}
+
+// The class of a tab shown, as after the user's switch.
+inline void Kies(TContext& c, int tab) {
+  c.Wijzig({}, voor::Tabwissel | voor::Opslaan, [&] {
+    c.Competitie().ActieveTab = tab;
+    return TWijziging{TWijziging::TSoort::Klasse, tab, false};
+  });
+}
+
 struct TOmgeving {
   TScriptGebruiker g;
   TGeheugenInstellingen inst;

@@ -199,7 +199,7 @@ TEST_F(HoofdvensterTest, TabSwitchSetsTitleStatusAndCommands) {
   EXPECT_GE(paneel->contentsRect().width(),
             paneel->fontMetrics().horizontalAdvance(paneel->text()));
   club.AlgOptie = 0x60;
-  Ctx().KiesKlasse(f->TabControl1()->currentIndex());
+  Kies(Ctx(), f->TabControl1()->currentIndex());
   EXPECT_EQ(QStringLiteral("Punten"), f->Paneel(0));
 }
 

@@ -111,7 +111,7 @@ TEST_F(EindstandTest, ComputedStateShownAndRemovedAgain) {
   f->Grid().StartBewerken(QChar());
   EXPECT_EQ(0, k.BN);
   EXPECT_EQ(kolommen, f->Grid().Grid()->ColCount());
-  Ctx().SluitBewerking();
+  Ctx().Voorbereiden(voor::Bewerking);
 
   Eindstanden();
   ASSERT_EQ(2, k.BN);
@@ -133,7 +133,7 @@ TEST_F(EindstandTest, HeaderSortAgreesWithTheStandingsRun) {
   TKlasse& k = VoegKlasse(comp, "MX1", 6, 4, [](int r, int u) { return u == 4 ? 40 + r : 30 - r; });
   // Points stored and shown (no places bit); names shown as typed.
   comp.Club.AlgOptie = AlgNaamAlsGetypt;
-  Ctx().MeldCompetitieVervangen();
+  Meld(Ctx());
   auto volgorde = [&] {
     std::string s;
     for (int r = 1; r < k.SG.RowCount(); ++r) s += k.Rijder(r)->Rijder.Naam.Get() + ";";
@@ -148,7 +148,7 @@ TEST_F(EindstandTest, HeaderSortAgreesWithTheStandingsRun) {
   ASSERT_EQ(1, k.BN);
 
   // Result 4 stops counting (as its result information would say), and again.
-  Ctx().VerwijderEindstanden();
+  Ctx().Voorbereiden(voor::Eindstanden);
   k.SG.Kolom(k.UitslKolom(4))->SetInfo(Reeks(4, 4, true));
   Eindstanden();
   ASSERT_EQ(1, k.BN);
@@ -191,7 +191,7 @@ void BouwGroteKlasse(TCompetitie& comp, const TKlok& klok) {
 TEST_F(EindstandTest, ClickedTieLineSwitchesToTabAndRow) {
   f->Opstarten(QString(), {});
   BouwGroteKlasse(Comp(), klok);
-  Ctx().MeldCompetitieVervangen();
+  Meld(Ctx());
   ASSERT_EQ(0, f->TabControl1()->currentIndex());
 
   CalcTonen = [](TCalc&) { return true; };  // all classes

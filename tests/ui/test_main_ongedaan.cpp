@@ -1,5 +1,5 @@
-// "&Ongedaan maken" and "&Opnieuw": grid edits and dialog commands taken back and done
-// again, byte for byte, from where the file was opened or saved.
+// "&Ongedaan maken" and "&Opnieuw": grid edits, dialog commands and the rider window's
+// edits taken back and done again, byte for byte, from where the file was opened.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include "core/file/ongedaan.h"
 #include "core/scoring/eindstand.h"
 #include "test_main_opzet.h"
+#include "ui/dialogs/rijder/rijderdata.h"
 #include "ui/dialogs/verwijder/delrijder.h"
+#include "ui/dialogs/zoeken/snelzoeken.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"
+#include "ui/main/overzicht/zoekcommando.h"
 #include "ui/widgets/stringgrid.h"
 
 namespace kzo::test {
@@ -58,7 +61,7 @@ TEST_F(OngedaanTest, GridEditsUndoneAndRedoneByteForByte) {
   std::vector<Bytes> beelden{Beeld()};
   TypNaam(1, QStringLiteral("Een"));
   beelden.push_back(Beeld());
-  Ctx().KiesKlasse(1);  // the second change in another class
+  Kies(Ctx(), 1);  // the second change in another class
   Grid().SetCurrentCell(2, 3);
   f->Grid().StartBewerken(QChar());
   f->Grid().Editor()->setText(QStringLiteral("Drie"));
@@ -69,7 +72,7 @@ TEST_F(OngedaanTest, GridEditsUndoneAndRedoneByteForByte) {
   EXPECT_TRUE(Aan(actie::Ongedaan));
   EXPECT_FALSE(Aan(actie::Opnieuw));
 
-  Ctx().KiesKlasse(0);
+  Kies(Ctx(), 0);
   Trigger(actie::Ongedaan);
   EXPECT_EQ(beelden[1], Beeld());
   EXPECT_EQ(1, Comp().ActieveTab);  // back where the undone change was made
@@ -125,29 +128,113 @@ TEST_F(OngedaanTest, DialogCommandAndOpenEditor) {
   EXPECT_TRUE(Aan(actie::Ongedaan));
 }
 
-// Saving and opening are new starting points.
-TEST_F(OngedaanTest, SavingAndOpeningStartAfresh) {
+// Saving keeps the history, as an editor does: it only moves the saved mark, and the state
+// at the mark is the file, not modified.
+TEST_F(OngedaanTest, SavingKeepsTheHistoryAndMovesTheSavedMark) {
+  const Bytes begin = Beeld();
   TypNaam(1, QStringLiteral("Een"));
-  ASSERT_TRUE(Aan(actie::Ongedaan));
   Trigger(actie::Bewaren);
   ASSERT_FALSE(Comp().IsGewijzigd());
-  EXPECT_FALSE(Aan(actie::Ongedaan));
-  EXPECT_FALSE(Aan(actie::Opnieuw));
-  const Bytes bewaard = Beeld();
+  const Bytes een = Beeld();  // the header as saved: the font of the class shown
+  EXPECT_TRUE(Aan(actie::Ongedaan));
   TypNaam(1, QStringLiteral("Twee"));
-  Trigger(actie::Ongedaan);
-  EXPECT_EQ(bewaard, Beeld());
-  EXPECT_FALSE(Comp().IsGewijzigd());
-  EXPECT_FALSE(Aan(actie::Ongedaan));
-  EXPECT_TRUE(Aan(actie::Opnieuw));
 
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(een, Beeld());
+  EXPECT_FALSE(Comp().IsGewijzigd());  // back at the file: closing asks nothing
+  EXPECT_FALSE(Aan(actie::Bewaar));
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(begin, Beeld());
+  EXPECT_TRUE(Comp().IsGewijzigd());  // as opened, but the file holds "Een" now
+  Trigger(actie::Opnieuw);
+  EXPECT_FALSE(Comp().IsGewijzigd());
+  Trigger(actie::Opnieuw);
+  EXPECT_EQ("Twee", Naam(1));
+  EXPECT_TRUE(Comp().IsGewijzigd());
+
+  // Saved after undoing: what can be redone stays, and differs from the file.
+  Trigger(actie::Ongedaan);
+  Trigger(actie::Ongedaan);
+  Trigger(actie::Bewaren);
+  ASSERT_FALSE(Comp().IsGewijzigd());
+  const Bytes weer = Beeld();
+  ASSERT_TRUE(Aan(actie::Opnieuw));
+  Trigger(actie::Opnieuw);
+  EXPECT_EQ("Een", Naam(1));
+  EXPECT_TRUE(Comp().IsGewijzigd());
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(weer, Beeld());
+  EXPECT_FALSE(Comp().IsGewijzigd());
+}
+
+// Another competition is a new starting point.
+TEST_F(OngedaanTest, OpeningStartsAfresh) {
   TypNaam(1, QStringLiteral("Drie"));
+  ASSERT_TRUE(Aan(actie::Ongedaan));
   g.bestanden.push_back(MaakBestand(QStringLiteral("ander.kzo")));
   g.antwoorden.push_back(IGebruiker::Antwoord::Nee);  // don't save the change
   Trigger(actie::Openen);
   ASSERT_EQ(S(Pad(QStringLiteral("ander.kzo"))), Comp().Bestandsnaam);
   EXPECT_FALSE(Aan(actie::Ongedaan));
   EXPECT_FALSE(Aan(actie::Opnieuw));
+}
+
+// The menu items say what they take back or do again.
+TEST_F(OngedaanTest, MenuItemsNameTheirStep) {
+  QAction* terug = f->Commando().Actie(actie::Ongedaan);
+  QAction* weer = f->Commando().Actie(actie::Opnieuw);
+  EXPECT_EQ(QStringLiteral("&Ongedaan maken"), terug->text());
+  EXPECT_EQ(QStringLiteral("Opni&euw"), weer->text());
+  TypNaam(1, QStringLiteral("Een"));
+  VerwijderRij(3);
+  EXPECT_EQ(QStringLiteral("&Ongedaan maken: Rijder verwijderen"), terug->text());
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(QStringLiteral("&Ongedaan maken: Cel wijzigen"), terug->text());
+  EXPECT_EQ(QStringLiteral("Opni&euw: Rijder verwijderen"), weer->text());
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(QStringLiteral("&Ongedaan maken"), terug->text());
+  EXPECT_EQ(QStringLiteral("Opni&euw: Cel wijzigen"), weer->text());
+}
+
+// The rider data and quick search windows stay open over undo and redo and show what was
+// put back; one visit of the rider window to one rider is one step, all its fields.
+TEST_F(OngedaanTest, ModelessWindowsStayOpenAndAVisitIsOneStep) {
+  Grid().SetCurrentCell(2, 2);
+  Trigger(actie::Rijder);
+  TRijderData& w = *f->findChild<TRijderData*>();
+  ASSERT_TRUE(w.isVisible());
+  const QString naam = w.Edit1->text(), extra = w.Edit3->text();
+  auto typ = [&w](QLineEdit* e, const QString& tekst) {
+    e->setText(tekst);
+    e->setModified(true);
+    w.SafeTekst();
+  };
+  typ(w.Edit1, QStringLiteral("Nieuwe naam"));
+  typ(w.Edit3, QStringLiteral("Assen"));
+  typ(w.Edit3, QStringLiteral("Emmen"));
+  EXPECT_EQ(1u, Ctx().Geschiedenis().AantalOngedaan());
+  Trigger(actie::Snelzoeken);
+  TSnelZoeken& snel = f->findChild<TZoekCommando*>()->Venster();
+  ASSERT_TRUE(snel.isVisible());
+
+  Trigger(actie::Ongedaan);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(snel.isVisible());
+  EXPECT_EQ(naam, w.Edit1->text());
+  EXPECT_EQ(extra, w.Edit3->text());
+  Trigger(actie::Opnieuw);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(QStringLiteral("Nieuwe naam"), w.Edit1->text());
+  EXPECT_EQ(QStringLiteral("Emmen"), w.Edit3->text());
+
+  // Another rider is another visit, and so another step.
+  w.Volgende();
+  typ(w.Edit1, QStringLiteral("Derde"));
+  EXPECT_EQ(2u, Ctx().Geschiedenis().AantalOngedaan());
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(3, w.Getoond());
+  EXPECT_NE(QStringLiteral("Derde"), w.Edit1->text());
+  EXPECT_EQ("Nieuwe naam", Naam(2));
 }
 
 // Standings shown are no step: undo removes them, as saving does, and then undoes the
@@ -157,7 +244,7 @@ TEST_F(OngedaanTest, StandingsAreRemovedNotUndone) {
   TypNaam(1, QStringLiteral("Een"));
   ASSERT_TRUE(Aan(actie::Ongedaan));
   BerekenEindstanden(Comp(), Ctx().Staat(), TEindKeuze{}, 1, ',', nullptr);
-  Ctx().MeldCompetitieVervangen();
+  Meld(Ctx());
   ASSERT_TRUE(HeeftEindstanden(Comp()));
   Trigger(actie::Ongedaan);
   EXPECT_FALSE(HeeftEindstanden(Comp()));

@@ -25,7 +25,7 @@ class RijderDataTest : public HoofdvensterTest {
   void SetUp() override {
     HoofdvensterTest::SetUp();
     VulCompetitie(Comp(), klok);
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TRijderData& w() { return *f->findChild<TRijderData*>(); }
@@ -208,7 +208,7 @@ TEST_F(RijderDataTest, StoresOnDeactivateClassSwitchAndClose) {
 
   // A dialog that reorganises data closes the window after storing.
   Typ(w().Edit5, QStringLiteral("Laatste"));
-  Ctx().DialoogVoorbereiden();
+  Ctx().Voorbereiden(voor::Eindstanden | voor::Vensters);
   EXPECT_FALSE(w().isVisible());
   EXPECT_EQ("Laatste", klasse(1).Rijder(klasse(1).SG.Row)->Rijder.Extra[2].Get());
 
@@ -229,7 +229,7 @@ TEST_F(RijderDataTest, OpeningAnotherFileClosesTheWindowFirst) {
 }
 
 TEST_F(RijderDataTest, AddRiderWithF2UpToTheLimit) {
-  Ctx().KiesKlasse(1);
+  Kies(Ctx(), 1);
   TKlasse& k = klasse(1);  // Jeugd: 3 riders
   QAction* f2 = f->Commando().Actie(actie::RijderToevoegen);
   EXPECT_EQ(QKeySequence(Qt::Key_F2), f2->shortcut());

@@ -20,7 +20,7 @@ class UitvoerTest : public HoofdvensterTest {
   void SetUp() override {
     HoofdvensterTest::SetUp();
     VulCompetitie(Comp(), klok);
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   // Runs the command; bij works the dialog and says whether "&Ok" is clicked.
@@ -62,7 +62,7 @@ TEST_F(UitvoerTest, ExportsTheCurrentClassAndRemembersTheChoicesForTheRun) {
   EXPECT_EQ(1, g.bestandsvragen.size());
 
   // A class without results has nothing to export.
-  Ctx().KiesKlasse(1);
+  Kies(Ctx(), 1);
   EXPECT_FALSE(uitvoer->isEnabled());
 }
 

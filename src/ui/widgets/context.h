@@ -3,10 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "core/file/instellingenopslag.h"
+#include "core/file/ongedaan.h"
 #include "core/file/opslag.h"
 #include "core/model/competitie.h"
+#include "core/model/wijziging.h"
 #include "core/records/datum.h"
 #include "core/scoring/rekencontext.h"
 
@@ -15,10 +19,29 @@ namespace kzo {
 class IGebruiker;
 class TDialoog;
 
+// What a change needs done before it runs (TContext::Wijzig).
+namespace voor {
+inline constexpr unsigned Niets = 0;
+// The grid's in-place edit stored and closed; a refused value keeps it open.
+inline constexpr unsigned Bewerking = 1u << 0;
+// As Bewerking, but a refused start number is dropped: the class shown changes.
+inline constexpr unsigned Tabwissel = 1u << 1;
+// The standings of every class removed: they are working values, not data.
+inline constexpr unsigned Eindstanden = 1u << 2;
+// The modeless windows' pending edits stored; they stay open.
+inline constexpr unsigned Opslaan = 1u << 3;
+// The modeless windows stored and hidden.
+inline constexpr unsigned Vensters = 1u << 4;
+// Nothing shows a class any more: classes are about to be freed or moved.
+inline constexpr unsigned Loslaten = 1u << 5;
+// Before a dialog that reorganises data.
+inline constexpr unsigned Herindeling = Tabwissel | Eindstanden | Vensters;
+}  // namespace voor
+
 // What the commands, dialogs and windows of the program work with: the open
-// competition, the prompt interface, the settings and disk stores, the clock and the one
-// computation state. Whoever changes something says so here; the main window, the grid
-// and the modeless windows listen and follow.
+// competition, the prompt interface, the settings and disk stores, the clock, the one
+// computation state and the undo history. Every change goes through one door, Wijzig;
+// the main window, the grid, the commands and the modeless windows follow its one signal.
 class TContext : public QObject {
   Q_OBJECT
 
@@ -48,55 +71,62 @@ class TContext : public QObject {
   QWidget* Venster() const { return venster_; }
   void ZetVenster(QWidget* venster) { venster_ = venster; }
 
-  // The class the grid shows, or none.
-  TKlasse* Klasse() const { return klasse_; }
-  void ZetKlasse(TKlasse* k) { klasse_ = k; }
+  // The active class, or none; its table holds the current cell.
+  TKlasse* Klasse() { return comp_.Actief(); }
+  const TKlasse* Klasse() const;
 
   // Runs a modal dialog through the prompt interface, its help requests answered.
   bool Open(TDialoog& dialoog);
 
-  // Requests: whoever can do it, does it before the call returns.
-  void SluitBewerking(bool doorTabwissel = false) { emit BewerkingSluiten(doorTabwissel); }
-  // Before a dialog that reorganises data: no standings, modeless windows stored and hidden.
-  void DialoogVoorbereiden();
-  // The standings of every class removed; said when there were any.
-  void VerwijderEindstanden();
-  // Nothing may show a class any more: the classes are about to be freed or moved.
-  void LaatKlassenLos() { emit KlassenLoslaten(); }
-  void KiesKlasse(int tab) { emit KlasseGekozen(tab); }
-  void KiesCel(int col, int row) { emit CelGekozen(col, row); }
+  // The change fn returns what it changed, or nothing when nothing changed (cancelled).
+  using TWijzigFn = std::function<std::optional<TWijziging>()>;
+  // The one door for a change: does the steps voor names, runs fn, marks the competition
+  // modified (unless the change says not to), records the undo step named stap and emits
+  // Gewijzigd once. A change with the same nonzero samen as the step before joins it. A
+  // door taken inside fn shows its change at once; the outer one records the one step.
+  std::optional<TWijziging> Wijzig(const QString& stap, unsigned voor, const TWijzigFn& fn,
+                                   std::uint64_t samen = 0);
+  // The steps before a change alone, for a command that reads what an edit holds.
+  void Voorbereiden(unsigned voor);
+  // The active class and its current cell moved: no data changed, no step.
+  void Ga(int tab, int col, int row);
+  // Undo and redo; false when there was nothing to take.
+  bool Ongedaan() { return Stap(true); }
+  bool Opnieuw() { return Stap(false); }
+  const TOngedaan& Geschiedenis() const { return geschiedenis_; }
+  // Where a change is made now: the active tab and its class's current cell.
+  TCelPositie Positie() const;
+
   void Hulp(int context) { emit HulpGevraagd(context); }
   // The keyboard back to the grid of the main window.
   void GeefGridFocus() { emit GridFocusGevraagd(); }
   // A message between the program's windows; only one with the start stamp counts.
   void Bericht(int soort, std::int32_t stempel) { emit BerichtOntvangen(soort, stempel); }
 
-  // Notifications.
-  void MeldCompetitieVervangen() { emit CompetitieVervangen(); }
-  void MeldGewijzigd() { emit WijzigingGemeld(); }
-  void MeldKlasseGewijzigd() { emit KlasseGewijzigd(); }
-  void MeldKolomTekst(int kind) { emit KolomTekstGewijzigd(kind); }
+  // What a dialog still says by hand, said through the door.
+  void MeldGewijzigd() { Toon(TWijziging::TSoort::Cellen); }
+  void MeldKlasseGewijzigd() { Toon(TWijziging::TSoort::Cellen); }
+  void LaatKlassenLos() { Voorbereiden(voor::Loslaten); }
 
  signals:
+  // What a change through the door touched; everything that shows the competition follows.
+  void Gewijzigd(const TWijziging& w);
+  // The steps before a change (voor): the grid's edit closed, the modeless windows' edits
+  // stored (and the windows hidden), nothing showing a class.
   void BewerkingSluiten(bool doorTabwissel);
-  void VensterSluiten();
+  void VenstersOpslaan(bool verbergen);
   void KlassenLoslaten();
-  void KlasseGekozen(int tab);
-  void CelGekozen(int col, int row);
   void HulpGevraagd(int context);
   void GridFocusGevraagd();
   void BerichtOntvangen(int soort, std::int32_t stempel);
-  // Classes opened, closed, added, renamed or reordered: tabs, grid and commands anew.
-  void CompetitieVervangen();
-  // The modified flag may have changed.
-  void WijzigingGemeld();
-  void EindstandenVerwijderd();
-  // The data of the class shown changed: lay out and draw it again.
-  void KlasseGewijzigd();
-  // A field of this kind got a longer text in the current row: its column may widen.
-  void KolomTekstGewijzigd(int kind);
 
  private:
+  void Toon(TWijziging::TSoort soort) {
+    Wijzig({}, voor::Niets, [this, soort] { return TWijziging{soort, comp_.ActieveTab, false}; });
+  }
+  void Noteer(const TWijziging& w, const QString& stap, std::uint64_t samen);
+  bool Stap(bool terug);
+
   IGebruiker& gebruiker_;
   IInstellingenOpslag& instellingen_;
   IBestandsOpslag& bestanden_;
@@ -106,8 +136,10 @@ class TContext : public QObject {
   char decimaal_ = ',';
   QString beginMap_;
   std::int32_t startStempel_ = 0;
-  TKlasse* klasse_ = nullptr;
   QWidget* venster_ = nullptr;
+  TOngedaan geschiedenis_;
+  int diepte_ = 0;             // doors open inside each other
+  bool binnenGemeld_ = false;  // a door inside the outer one changed something
 };
 
 // Message 250 or 251 (with the other row) when another rider of the class shown has this

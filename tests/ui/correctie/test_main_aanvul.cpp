@@ -22,7 +22,7 @@ class AanvulTest : public HoofdvensterTest {
     HoofdvensterTest::SetUp();
     VulCompetitie(Comp(), klok);
     Comp().Club.IDCounter = 500;
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
 
     ander.StandaardInstellingen(0);
     ander.Club.Clubnaam.Set("MC Elders");

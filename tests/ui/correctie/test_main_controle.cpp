@@ -31,7 +31,7 @@ class ControleTest : public HoofdvensterTest {
     comp.Tabs.clear();
     const int plaatsen[3][5] = {{1, 2, 2, 4, 5}, {1, 2, 5, 6, 7}, {1, 2, 3, 4, 5}};
     VoegKlasse(comp, "MX1", 5, 3, [&](int r, int u) { return plaatsen[u - 1][r - 1]; });
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TKlasse& K() { return *Comp().Tabs[0]; }

@@ -46,7 +46,7 @@ class KopieTest : public HoofdvensterTest {
     TKlasse& vol = VoegKlasse(comp, "Vol", 1);
     for (int r = 1; r <= MaxRijders; ++r) VoegRijder(comp, vol, "R" + std::to_string(r), {1});
     vol.SetAantalUitslagen();
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
   // What is left on the clipboard must not switch on other tests' commands.
   void TearDown() override {
@@ -116,8 +116,8 @@ TEST_F(KopieTest, DialogFollowsTheChoices) {
 TEST_F(KopieTest, NothingShownOnAnEmptyRider) {
   TKlasse& leeg = VoegKlasse(Comp(), "Leeg", 2);
   NieuweRijderRij(leeg, Comp().Club.IDCounter);
-  Ctx().MeldCompetitieVervangen();
-  Ctx().KiesKlasse(3);
+  Meld(Ctx());
+  Kies(Ctx(), 3);
   Trigger(actie::Kopieer);
   Klembord();
   EXPECT_TRUE(g.getoond.empty());
@@ -148,7 +148,7 @@ TEST_F(KopieTest, RoundTripIntoAnotherClass) {
   ASSERT_EQ(368, rec.size());
   EXPECT_TRUE(Aan(actie::Plakken));
 
-  Ctx().KiesKlasse(1);
+  Kies(Ctx(), 1);
   EXPECT_TRUE(Aan(actie::Plakken));
   Comp().WisGewijzigd();
   Ctx().MeldGewijzigd();
@@ -198,7 +198,7 @@ TEST_F(KopieTest, WithoutResultsIntoAnotherCompetition) {
   Comp().WisGewijzigd();
   Ctx().LaatKlassenLos();
   Comp().Sluiten();
-  Ctx().MeldCompetitieVervangen();
+  Meld(Ctx());
   EXPECT_FALSE(Aan(actie::Plakken));
 }
 
@@ -210,7 +210,7 @@ TEST_F(KopieTest, RefusedOnADuplicateAndOnAFullClass) {
   ASSERT_EQ(1u, g.meldingen.size());
   EXPECT_EQ(PakPositie(251, 3), g.meldingen[0]);
 
-  Ctx().KiesKlasse(2);
+  Kies(Ctx(), 2);
   Comp().WisGewijzigd();
   Trigger(actie::Plakken);
   EXPECT_EQ(MaxRijders + 1, K(2).SG.RowCount());
@@ -232,7 +232,7 @@ TEST_F(KopieTest, ResultsAcrossStorageMethods) {
             QGuiApplication::clipboard()->mimeData()->data(OpslagFormaat()));
 
   Comp().Club.AlgOptie &= ~(AlgPlaatsenOpslag | AlgPuntenWeergave);
-  Ctx().KiesKlasse(1);
+  Kies(Ctx(), 1);
   Trigger(actie::Plakken);
   TKlasse& mx2 = K(1);
   ASSERT_EQ(3, mx2.SG.RowCount());

@@ -48,7 +48,7 @@ class VerwijderTest : public HoofdvensterTest {
     jeugd.SetAantalUitslagen();
     comp.MynData.SetData(Sleutel(0, 2), 1, "opm B");
     comp.MynData.SetData(Sleutel(0, 4), 2, "opm D");
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TKlasse& K(int i) { return *Comp().Tabs[static_cast<std::size_t>(i)]; }
@@ -136,7 +136,7 @@ TEST_F(VerwijderTest, StandingsRemovedFirst) {
 }
 
 TEST_F(VerwijderTest, OnlyRiderOfAClass) {
-  Ctx().KiesKlasse(1);
+  Kies(Ctx(), 1);
   Comp().MynData.SetData(Sleutel(1, 1), 1, "opm J");
   const std::string sleutel = Sleutel(1, 1);
   NaarRij(1);
@@ -213,7 +213,7 @@ TEST_F(VerwijderTest, ThreeConsecutiveBMRidersInAllClasses) {
 
 // Exactly three in a row in the current class: one pass, and the count says three.
 TEST_F(VerwijderTest, ThreeConsecutiveBMRidersOfTheCurrentClass) {
-  Ctx().KiesKlasse(0);
+  Kies(Ctx(), 0);
   K(0).Rijder(1)->Rijder.Optie |= RijderBM;
   DelBM(false, false);
   Trigger(actie::VerwijderBM);
@@ -224,7 +224,7 @@ TEST_F(VerwijderTest, ThreeConsecutiveBMRidersOfTheCurrentClass) {
 }
 
 TEST_F(VerwijderTest, NoBMRidersNoChange) {
-  Ctx().KiesKlasse(0);
+  Kies(Ctx(), 0);
   for (int r = 1; r <= 4; ++r) K(0).Rijder(r)->Rijder.Optie = 0;
   DelBM(false, true);
   Trigger(actie::VerwijderBM);

@@ -328,18 +328,19 @@ struct ToonBoxTest : ::testing::Test {
   TCompetitie& comp = o.comp;
   std::vector<int> klassen;
   std::vector<std::pair<int, int>> cellen;
+  int tabGetoond = 0;  // the tab the main window would show
 
   ToonBoxTest() {
     comp.StandaardInstellingen(kNu);
     comp.Tabs.clear();
     VoegKlasse(comp, "MX1", 5, 3);
     VoegKlasse(comp, "Jeugd", 130, 2);
-    QObject::connect(&o.ctx, &TContext::KlasseGekozen, [this](int t) {
-      klassen.push_back(t);
-      comp.ActieveTab = t;
+    QObject::connect(&o.ctx, &TContext::Gewijzigd, [this](const TWijziging& w) {
+      if (w.soort != TWijziging::TSoort::Positie) return;
+      if (comp.ActieveTab != tabGetoond) klassen.push_back(tabGetoond = comp.ActieveTab);
+      const TKlasse& k = *comp.Tabs[static_cast<std::size_t>(comp.ActieveTab)];
+      cellen.emplace_back(k.SG.Col, k.SG.Row);
     });
-    QObject::connect(&o.ctx, &TContext::CelGekozen,
-                     [this](int c, int r) { cellen.emplace_back(c, r); });
   }
 };
 
@@ -413,7 +414,7 @@ TEST_F(ToonBoxTest, OnlyTheUserMovesTheMainWindow) {
 
 TEST_F(ToonBoxTest, NormalModeFindsTheRiderOfAFinding) {
   // Jeugd on tab 1 with places stored and shown as places; result 2 of rows 1..130.
-  comp.ActieveTab = 1;
+  comp.ActieveTab = tabGetoond = 1;
   comp.Club.AlgOptie = AlgPlaatsenOpslag;
   TKlasse& k = *comp.Tabs[1];
   k.SG.Row = 4;
@@ -435,6 +436,8 @@ TEST_F(ToonBoxTest, NormalModeFindsTheRiderOfAFinding) {
       {"Kolom: 0\tPlaats 3 komt 2 maal voor.", 0, 2, 1},                  // no result number
   };
   for (const auto& c : gevallen) {
+    k.SG.Row = 4;  // where the cursor is: a choice moves it
+    k.SG.Col = 2;
     TToonBox b(o.ctx);
     b.Toevoegen(c.tekst, c.data);
     b.ZetModus(true);

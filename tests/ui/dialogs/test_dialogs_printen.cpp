@@ -466,7 +466,7 @@ TEST_F(AfdrukCommandoTest, EnabledWithACompetitionAndOpensTheDialog) {
   EXPECT_EQ(QString::fromUtf8("P&rinteen …"), a->text());
   EXPECT_FALSE(a->isEnabled());
   test::VulCompetitie(Comp(), klok);
-  Ctx().MeldCompetitieVervangen();
+  test::Meld(Ctx());
   EXPECT_TRUE(a->isEnabled());
 
   auto* c = f->findChild<TAfdrukCommando*>();
@@ -490,11 +490,11 @@ TEST_F(AfdrukCommandoTest, EnabledWithACompetitionAndOpensTheDialog) {
 // printed or was declined; a failed or cancelled run leaves them and the modified flag.
 TEST_F(AfdrukCommandoTest, SettingsReachTheCompetitionOnlyFromARunThatSucceeded) {
   test::VulCompetitie(Comp(), klok);
-  Ctx().MeldCompetitieVervangen();
+  test::Meld(Ctx());
   auto* c = f->findChild<TAfdrukCommando*>();
   ASSERT_NE(nullptr, c);
   int meldingen = 0;
-  QObject::connect(&Ctx(), &TContext::WijzigingGemeld, [&] { ++meldingen; });
+  QObject::connect(&Ctx(), &TContext::Gewijzigd, [&] { ++meldingen; });
   struct TGeval {
     const char* wat;
     const char* pdf;

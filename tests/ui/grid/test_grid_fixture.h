@@ -40,7 +40,9 @@ class GridTest : public ::testing::Test {
     kg->resize(800, 400);
     kg->show();
     kg->ToonKlasse(&Klasse());
-    QObject::connect(&o.ctx, &TContext::WijzigingGemeld, [this] { ++gewijzigd; });
+    QObject::connect(&o.ctx, &TContext::Gewijzigd, [this](const TWijziging& w) {
+      if (w.markeer) ++gewijzigd;
+    });
     QObject::connect(kg.get(), &TKlasseGrid::DQGevraagd, [this](int p) { dq.push_back(p); });
   }
 

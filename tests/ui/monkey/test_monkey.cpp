@@ -415,8 +415,7 @@ class TMonkey {
   // stored, and the standings (working values) taken away.
   void TerugEnWeer() {
     TCommando& c = f_->Commando();
-    f_->Context().SluitBewerking();
-    f_->Context().DialoogVoorbereiden();
+    f_->Context().Voorbereiden(voor::Bewerking | voor::Eindstanden | voor::Opslaan);
     if (!c.Actie(actie::Ongedaan)->isEnabled()) return;
     Log(QStringLiteral("ongedaan maken en opnieuw"));
     const auto voor = Momentopname(f_->Context().Competitie());
@@ -489,7 +488,7 @@ class TMonkey {
     g_.afronden = true;
     Log(QStringLiteral("afronden: bewaren"));
     TCommando& c = f_->Commando();
-    f_->Context().SluitBewerking();
+    f_->Context().Voorbereiden(voor::Bewerking);
     if (!c.Actie(actie::Bewaren)->isEnabled()) {
       Log(QStringLiteral("geen competitie open: niets te vergelijken"));
       return;

@@ -52,7 +52,7 @@ class DagTest : public HoofdvensterTest {
                          "4\x04"
                          "1\x04"
                          "motor stuk");
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TKlasse& K() { return *Comp().Tabs[0]; }

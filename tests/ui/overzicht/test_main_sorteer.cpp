@@ -33,7 +33,7 @@ class SorteerTest : public HoofdvensterTest {
     Rijder(k, "Aalders, Kees", "7", {2, 2, 3}, "Emmen");
     k.SetAantalUitslagen();
     VoegRijder(comp, VoegKlasse(comp, "Jeugd", 0), "Kim");
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
   void Rijder(TKlasse& k, const char* naam, const char* nr, std::initializer_list<int> u,
               const char* plaats) {
@@ -106,7 +106,7 @@ TEST_F(SorteerTest, ClickRulesAndAClassWithoutResults) {
   });
   Trigger(actie::Sorteren);
 
-  Ctx().KiesKlasse(1);
+  Kies(Ctx(), 1);
   g.Bij<TSorteer>([](TSorteer& d) {
     EXPECT_FALSE(d.SorteerOp[3]->isEnabled());
     EXPECT_EQ(1, Gekozen(d));

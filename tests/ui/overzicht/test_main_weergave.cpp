@@ -29,7 +29,7 @@ class WeergaveTest : public HoofdvensterTest {
     comp.Club.Veldnaam[1].Set("Woonplaats van de rijder");
     VoegKlasse(comp, "MX1", 2, 3);
     VoegKlasse(comp, "Jeugd", 1, 1);
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
   TKlasse& K(int i) { return *Comp().Tabs[static_cast<std::size_t>(i)]; }
   TStringGrid& Grid() { return *f->Grid().Grid(); }
@@ -115,7 +115,7 @@ TEST_F(WeergaveTest, FixedColumnsOnlyWhenAGridIsWideEnough) {
   Comp().Club.AlgOptie &= ~AlgVasteKolommen;
   VoegKlasse(Comp(), "MX1", 2, 0);
   VoegKlasse(Comp(), "Jeugd", 1, 0);
-  Ctx().MeldCompetitieVervangen();
+  Meld(Ctx());
   Weergave([](Tweergave& d) {
     d.VasteKolommen->setChecked(true);
     return TScriptGebruiker::Ok(d);

@@ -37,7 +37,7 @@ class ZoekenTest : public HoofdvensterTest {
     TKlasse& jeugd = VoegKlasse(comp, "Jeugd", 0);
     VoegRijder(comp, jeugd, "Piet de Boer", {}, "7");
     VoegRijder(comp, jeugd, "Jansen, Anna", {}, "7");
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TSnelZoeken& Snel() { return f->findChild<TZoekCommando*>()->Venster(); }
@@ -83,7 +83,7 @@ TEST_F(ZoekenTest, QuickSearchFollowsTheTypingWithSwappedNames) {
   EXPECT_EQ(2, Rij());
   EXPECT_EQ(0, g.piepjes);
 
-  Ctx().DialoogVoorbereiden();
+  Ctx().Voorbereiden(voor::Eindstanden | voor::Vensters);
   EXPECT_FALSE(s.isVisible()) << "closed before a reorganising dialog";
 }
 

@@ -30,7 +30,7 @@ class DQTest : public HoofdvensterTest {
     Comp().Club.AlgOptie |= AlgPlaatsenOpslag;
     Comp().Tabs.clear();
     VoegKlasse(Comp(), "MX1", 4, 2, [](int r, int) { return r; });
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TKlasse& K() { return *Comp().Tabs[0]; }
@@ -139,7 +139,7 @@ TEST_F(DQTest, TypedLettersPresetTheirResult) {
   Grid()->SetCurrentCell(2, 1);
   QTest::keyClick(Grid(), 'd');
   EXPECT_TRUE(f->Grid().Bewerkt());
-  Ctx().SluitBewerking();
+  Ctx().Voorbereiden(voor::Bewerking);
 }
 
 TEST_F(DQTest, TypingOnADQOpensTheDialogToWithdrawIt) {
@@ -171,7 +171,7 @@ TEST_F(DQTest, TypingOnADQOpensTheDialogToWithdrawIt) {
 
 TEST_F(DQTest, StandingsGoFirstAndTheColumnStays) {
   BerekenEindstanden(Comp(), Ctx().Staat(), TEindKeuze{}, 1, ',', nullptr);
-  Ctx().KiesKlasse(0);
+  Kies(Ctx(), 0);
   ASSERT_EQ(2, K().BN);
   NaarUitslag(2, 4);
   g.Bij<TDisQ>([this](TDisQ& d) {

@@ -35,7 +35,7 @@ class KolommenTest : public HoofdvensterTest {
     comp.MynData.SetData(Sleutel(1), 2, "opm 2");
     comp.MynData.SetData(Sleutel(1), 4, "opm 4");
     K(0).SG.Kolom(K(0).UitslKolom(2))->SetInfo(Reeks(2, 4));
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TKlasse& K(int i) { return *Comp().Tabs[static_cast<std::size_t>(i)]; }
@@ -136,7 +136,7 @@ TEST_F(KolommenTest, AllClassesAddAtTheEndAndTakeWhatFits) {
 
 TEST_F(KolommenTest, StandingsOfAllClassesGoFirstAndCancelChangesNothing) {
   BerekenEindstanden(Comp(), Ctx().Staat(), TEindKeuze{}, 1, ',', nullptr);
-  Ctx().KiesKlasse(0);
+  Kies(Ctx(), 0);
   ASSERT_GT(K(0).BN, 0);
   ASSERT_GT(K(2).BN, 0);
   g.BijAnnuleer();

@@ -46,7 +46,7 @@ class InfoTest : public HoofdvensterTest {
     VoegKlasse(Comp(), "Jeugd", 2, 4);
     Zet(K(0), Info(4, 6, "20240315", "Zand", true));
     Ctx().ZetStartStempel(DatumNu(klok));
-    Ctx().MeldCompetitieVervangen();
+    Meld(Ctx());
   }
 
   TKlasse& K(int i) { return *Comp().Tabs[static_cast<std::size_t>(i)]; }
@@ -309,7 +309,7 @@ TEST_F(InfoTest, SynchroOnlyWithSeveralClassesAndTheStartStamp) {
   EXPECT_TRUE(g.getoond.empty());
 
   Comp().Tabs.resize(1);
-  Ctx().MeldCompetitieVervangen();
+  Meld(Ctx());
   Informatie(Kol(4), [](TUitslInfo& d) {
     EXPECT_FALSE(d.SynchroKnop->isEnabled());
     return static_cast<int>(QDialog::Rejected);

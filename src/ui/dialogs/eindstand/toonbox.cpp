@@ -203,18 +203,24 @@ void TToonBox::KlikNormaal(const TMeldLijst::TRegel& regel) {
       }
     }
   }
-  ctx_.KiesCel(col, row);
+  ctx_.Ga(ctx_.Competitie().ActieveTab, col, row);
 }
 
 void TToonBox::KlikGelijken(const TMeldLijst::TRegel& regel) {
+  const TCompetitie& comp = ctx_.Competitie();
   const int d = regel.Data;
-  if (d >= 0 && d < static_cast<int>(ctx_.Competitie().Tabs.size())) ctx_.KiesKlasse(d);
+  const int tab = d >= 0 && d < static_cast<int>(comp.Tabs.size()) ? d : comp.ActieveTab;
+  const TKlasse* k = tab >= 0 && tab < static_cast<int>(comp.Tabs.size())
+                         ? comp.Tabs[static_cast<std::size_t>(tab)].get()
+                         : nullptr;
+  if (!k) return;
   // The last row of the tie, read in full: row 125 is not row 12.
   const std::size_t tm = regel.Tekst.find("t/m");
-  if (tm == npos) return;
-  const int row = GetalNa(regel.Tekst, tm + 4);
-  const TKlasse* k = ctx_.Competitie().Actief();
-  if (k && row > 0) ctx_.KiesCel(k->SG.ColCount() - 1, row);
+  const int row = tm == npos ? 0 : GetalNa(regel.Tekst, tm + 4);
+  if (row > 0)
+    ctx_.Ga(tab, k->SG.ColCount() - 1, row);
+  else
+    ctx_.Ga(tab, k->SG.Col, k->SG.Row);
 }
 
 }  // namespace kzo

@@ -206,6 +206,12 @@ TRijderData::TRijderData(TContext& ctx, QWidget* ouder)
   BewaakTekens(*this, ctx_.Gebruiker());
   ZetVeldnamen();
   SetTekst(0);
+  // Whatever changed the competition (undo included), the window shows what is there now.
+  connect(&ctx_, &TContext::Gewijzigd, this, [this](const TWijziging& w) {
+    if (w.soort == TWijziging::TSoort::Bewaard || bezig_ || !isVisible()) return;
+    ZetVeldnamen();
+    SetTekst(GridRij());
+  });
 }
 
 void TRijderData::ZetVeldnamen() {
@@ -250,8 +256,12 @@ void TRijderData::SetTekst(int RecNr) {
   // Not while the fields are being stored (a message box runs its own event loop).
   if (bezig_) return;
   if (isVisible()) SafeTekst();
-  klasse_ = ctx_.Klasse();
-  rijder_ = klasse_ ? klasse_->Rijder(RecNr) : nullptr;
+  TKlasse* k = ctx_.Klasse();
+  TRijder* rd = k ? k->Rijder(RecNr) : nullptr;
+  // Another rider is another visit: its edits are a step of their own.
+  if (rd != GetoondeRijder()) ++bezoek_;
+  klasse_ = k;
+  rijder_ = rd;
   const TRijderInfo leeg{};
   const TRijderInfo& r = rijder_ ? rijder_->Rijder : leeg;
   Edit1->setText(Q(r.Naam.Get()));
@@ -273,6 +283,12 @@ bool TRijderData::SafeTekst() {
   int rij = 0;
   TRijder* rd = GetoondeRijder(&rij);
   if (!rd) return true;
+  QLineEdit* vrij[3] = {Edit3, Edit4, Edit5};
+  const std::uint8_t optie = static_cast<std::uint8_t>((rd->Rijder.Optie & ~RijderBM) |
+                                                       (CheckBox1->isChecked() ? RijderBM : 0));
+  if (!Edit1->isModified() && !Edit2->isModified() && !vrij[0]->isModified() &&
+      !vrij[1]->isModified() && !vrij[2]->isModified() && optie == rd->Rijder.Optie)
+    return true;
   struct Bezig {
     bool& b;
     explicit Bezig(bool& v) : b(v) { b = true; }
@@ -280,51 +296,39 @@ bool TRijderData::SafeTekst() {
   } bezig(bezig_);
 
   const TClubInfo& club = comp_.Club;
-  bool gewijzigd = false;
-  auto klaar = [&] {
-    if (gewijzigd) {
-      comp_.MarkeerGewijzigd();
-      ctx_.MeldGewijzigd();
-    }
-    ctx_.MeldKlasseGewijzigd();
-  };
-  if (Edit1->isModified()) {
-    gewijzigd = true;
-    Edit1->setModified(false);
-    rd->SetVeld(S(Edit1->text()), VeldNaam, 0, club);
-    ctx_.MeldKolomTekst(VeldNaam);
-    // The name stays even when another rider has it.
-    if (!ControleerUniek(ctx_, Q(rd->Rijder.Naam.Get()), VeldNaam, rij))
-      Edit1->setFocus(Qt::OtherFocusReason);
-  }
-  if (Edit2->isModified()) {
-    gewijzigd = true;
-    Edit2->setModified(false);
-    if (!ControleerUniek(ctx_, Edit2->text(), VeldStartnr, rij)) {
-      // Refused: the fields after it wait for the next call.
-      if (Edit2->isVisible()) Edit2->setFocus(Qt::OtherFocusReason);
-      klaar();
-      return false;
-    }
-    rd->SetVeld(S(Edit2->text()), VeldStartnr, 0, club);
-    ctx_.MeldKolomTekst(VeldStartnr);
-  }
-  QLineEdit* vrij[3] = {Edit3, Edit4, Edit5};
-  for (int i = 0; i < 3; ++i) {
-    if (!vrij[i]->isModified()) continue;
-    gewijzigd = true;
-    vrij[i]->setModified(false);
-    rd->SetVeld(S(vrij[i]->text()), VeldExtra1 + i, 0, club);
-    ctx_.MeldKolomTekst(VeldExtra1 + i);
-  }
-  const std::uint8_t optie = static_cast<std::uint8_t>((rd->Rijder.Optie & ~RijderBM) |
-                                                       (CheckBox1->isChecked() ? RijderBM : 0));
-  if (optie != rd->Rijder.Optie) {
-    rd->Rijder.Optie = optie;
-    gewijzigd = true;
-  }
-  klaar();
-  return true;
+  bool geldig = true;
+  // One visit of the window to one rider is one step, all its fields together.
+  ctx_.Wijzig(
+      T("Rijdergegevens"), voor::Niets,
+      [&]() -> std::optional<TWijziging> {
+        const TWijziging cellen{TWijziging::TSoort::Cellen, comp_.ActieveTab};
+        if (Edit1->isModified()) {
+          Edit1->setModified(false);
+          rd->SetVeld(S(Edit1->text()), VeldNaam, 0, club);
+          // The name stays even when another rider has it.
+          if (!ControleerUniek(ctx_, Q(rd->Rijder.Naam.Get()), VeldNaam, rij))
+            Edit1->setFocus(Qt::OtherFocusReason);
+        }
+        if (Edit2->isModified()) {
+          Edit2->setModified(false);
+          if (!ControleerUniek(ctx_, Edit2->text(), VeldStartnr, rij)) {
+            // Refused: the fields after it wait for the next call.
+            if (Edit2->isVisible()) Edit2->setFocus(Qt::OtherFocusReason);
+            geldig = false;
+            return cellen;
+          }
+          rd->SetVeld(S(Edit2->text()), VeldStartnr, 0, club);
+        }
+        for (int i = 0; i < 3; ++i) {
+          if (!vrij[i]->isModified()) continue;
+          vrij[i]->setModified(false);
+          rd->SetVeld(S(vrij[i]->text()), VeldExtra1 + i, 0, club);
+        }
+        rd->Rijder.Optie = optie;
+        return cellen;
+      },
+      bezoek_);
+  return geldig;
 }
 
 // Forgets the rider: a hidden window holds no pointer into classes that may go away.
@@ -347,7 +351,7 @@ void TRijderData::NaarRij(int rij) {
   const TKlasse* k = ctx_.Klasse();
   if (!k || k->SG.RowCount() < 2) return;
   rij = std::clamp(rij, 1, k->SG.RowCount() - 1);
-  ctx_.KiesCel(k->SG.Col, rij);
+  ctx_.Ga(ctx_.Competitie().ActieveTab, k->SG.Col, rij);
   // The grid's own select-cell handling normally did this already.
   SetTekst(GridRij());
 }
@@ -364,13 +368,18 @@ bool TRijderData::Toevoegen() {
   if (!SafeTekst()) return false;
   TKlasse* k = ctx_.Klasse();
   if (!k) return false;
-  const int rij = NieuweRijderRij(*k, comp_.Club.IDCounter);
+  int rij = -1;
+  ctx_.Wijzig(T("Rijder toevoegen"), voor::Niets, [&]() -> std::optional<TWijziging> {
+    rij = NieuweRijderRij(*k, comp_.Club.IDCounter);
+    if (rij < 0) return std::nullopt;
+    k->SG.Row = rij;
+    // An empty rider is no data yet.
+    return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
+  });
   if (rij < 0) {
     emit Vol();
     return false;
   }
-  ctx_.MeldKlasseGewijzigd();
-  ctx_.KiesCel(k->SG.Col, rij);
   SetTekst(rij);
   Edit1->setFocus(Qt::OtherFocusReason);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 #include "core/model/competitie.h"
 
@@ -97,6 +98,7 @@ class TRijderData : public QWidget {
   TRijder* rijder_ = nullptr;
   int tag_ = 1;
   bool bezig_ = false;
+  std::uint64_t bezoek_ = std::uint64_t{1} << 32;  // joins the steps of one visit
 };
 
 }  // namespace kzo

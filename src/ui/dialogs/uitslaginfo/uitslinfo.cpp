@@ -142,10 +142,7 @@ void TUitslInfo::Laden() {
   Load(ReeksBegin(*k_, k_->SG.Col));
 }
 
-void TUitslInfo::Cursor(int kolom) {
-  k_->SG.Col = kolom;
-  ctx_.KiesCel(kolom, k_->SG.Row);
-}
+void TUitslInfo::Cursor(int kolom) { ctx_.Ga(ctx_.Competitie().ActieveTab, kolom, k_->SG.Row); }
 
 void TUitslInfo::Load(int c) {
   if (!k_ || c == Ci_) return;
@@ -185,18 +182,20 @@ TInfoAntwoord TUitslInfo::Bewaar() {
   TInfoInvoer invoer{SpinEerste->value(), SpinLaatste->value(), S(OpmerkingEdit->text()),
                      NietTellendBox->isChecked(), DatumEdit->isModified()};
   IGebruiker& g = ctx_.Gebruiker();
-  const TInfoAntwoord a = BewaarReeksInfo(ctx_.Competitie(), *k_, Ci_, Ui_, invoer, [&g] {
-    return AlsInfoAntwoord(
-        g.Vraag(T("De gekozen reeks uitslagen zal andere\nbestaande uitslag informatie "
-                  "overschrijven !\nNieuwe uitslag informatie accepteren ?"),
-                IGebruiker::Knoppen::JaNeeAnnuleren));
+  TInfoAntwoord a = TInfoAntwoord::Nee;
+  // Takes effect at once: the grid shows the series' colours behind the dialog.
+  ctx_.Wijzig(T("Informatie uitslagen"), voor::Niets, [&]() -> std::optional<TWijziging> {
+    a = BewaarReeksInfo(ctx_.Competitie(), *k_, Ci_, Ui_, invoer, [&g] {
+      return AlsInfoAntwoord(
+          g.Vraag(T("De gekozen reeks uitslagen zal andere\nbestaande uitslag informatie "
+                    "overschrijven !\nNieuwe uitslag informatie accepteren ?"),
+                  IGebruiker::Knoppen::JaNeeAnnuleren));
+    });
+    if (a != TInfoAntwoord::Ja) return std::nullopt;
+    return TWijziging{TWijziging::TSoort::Cellen, ctx_.Competitie().ActieveTab};
   });
   SpinEerste->setValue(invoer.eerste);
   SpinLaatste->setValue(invoer.laatste);
-  if (a == TInfoAntwoord::Ja) {
-    ctx_.MeldGewijzigd();
-    ctx_.MeldKlasseGewijzigd();
-  }
   return a;
 }
 

@@ -94,7 +94,7 @@ void TSnelZoeken::Zoeken(bool een) {
   const int rij = SnelZoeken(*k, ctx_.Competitie().Club, v, een);
   if (rij == SnelNiets) return;
   if (rij > 0) {
-    ctx_.KiesCel(k->SG.Col, rij);
+    ctx_.Ga(ctx_.Competitie().ActieveTab, k->SG.Col, rij);
     return;
   }
   Edit1->clear();

@@ -109,9 +109,8 @@ void TZoekAll::Zoek(bool vanafBegin) {
     return;
   }
   // The main window switches to the class at once, while this dialog still shows.
-  ctx_.KiesKlasse(vondst->Tab);
   const TKlasse& k = *comp.Tabs[static_cast<std::size_t>(vondst->Tab)];
-  ctx_.KiesCel(vondst->Kol >= 0 ? vondst->Kol : k.SG.Col, vondst->Rij);
+  ctx_.Ga(vondst->Tab, vondst->Kol >= 0 ? vondst->Kol : k.SG.Col, vondst->Rij);
 }
 
 void TZoekAll::Wis() {

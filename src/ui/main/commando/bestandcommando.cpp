@@ -10,6 +10,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -27,8 +28,9 @@ TBestandCommando::TBestandCommando(TContext& ctx, QObject* ouder) : QObject(oude
   });
   ververs->start(kVerversMs);
   // "Nieuw …" leaves the file: its lock goes.
-  connect(&ctx_, &TContext::CompetitieVervangen, this, [this] {
-    if (ctx_.Competitie().Bestandsnaam.empty()) LaatBestandLos();
+  connect(&ctx_, &TContext::Gewijzigd, this, [this](const TWijziging& w) {
+    if (w.soort == TWijziging::TSoort::Bestand && ctx_.Competitie().Bestandsnaam.empty())
+      LaatBestandLos();
   });
 }
 
@@ -39,8 +41,7 @@ void TBestandCommando::Registreer(TCommando& c) {
   c.Registreer(actie::Bewaren, this, [this] { Bewaren(); });
   c.Registreer(actie::Bewaar, this, [this] { Bewaren(); });
   c.Registreer(actie::BewaarAls, this, [this] {
-    ctx_.SluitBewerking();
-    ctx_.VerwijderEindstanden();
+    ctx_.Voorbereiden(voor::Bewerking | voor::Eindstanden);
     BewaarAls();
   });
   connect(&c, &TCommando::RecentGekozen, this, &TBestandCommando::OpenRecent);
@@ -135,36 +136,37 @@ bool TBestandCommando::Laden(const QString& naam) {
                                                          "dan alleen onder een andere naam."),
                                       IGebruiker::Knoppen::JaNee) != IGebruiker::Antwoord::Ja)
     return false;
-  // The modeless windows let go of the classes that are about to be freed.
-  ctx_.DialoogVoorbereiden();
-  TBestandsIdentiteit id;
-  const TLaadUitslag r =
-      BestandLaden(ctx_.Competitie(), n, ctx_.Bestanden(), ctx_.Instellingen(), &id);
-  LaatBestandLos();
-  if (!ctx_.Competitie().Bestandsnaam.empty()) {
-    slot_ = std::move(slot);
-    identiteit_ = id;
-    alleenLezen_ = bezet;
-  }
-  if (!r.ok && r.melding == 0) return false;
-  ctx_.MeldCompetitieVervangen();
+  TLaadUitslag r;
+  // Another competition: the history starts afresh. Nothing may show the classes that are
+  // about to be freed.
+  ctx_.Wijzig(T("Openen"), voor::Herindeling | voor::Loslaten, [&] {
+    TBestandsIdentiteit id;
+    ctx_.Competitie().ActieveTab = 0;
+    r = BestandLaden(ctx_.Competitie(), n, ctx_.Bestanden(), ctx_.Instellingen(), &id);
+    LaatBestandLos();
+    if (!ctx_.Competitie().Bestandsnaam.empty()) {
+      slot_ = std::move(slot);
+      identiteit_ = id;
+      alleenLezen_ = bezet;
+    }
+    return TWijziging{TWijziging::TSoort::Bestand, 0, false};
+  });
   if (r.melding != 0) ctx_.Gebruiker().Melding(r.melding);
   return r.ok;
 }
 
 void TBestandCommando::Openen() {
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   const auto naam =
       ctx_.Gebruiker().OpenBestand(QStringLiteral("Openen"), ctx_.BeginMap(), Filter());
   if (!naam) return;
   OnthoudMap(*naam);
   if (!VraagBewaren()) return;
-  ctx_.KiesKlasse(0);
   Laden(*naam);
 }
 
 void TBestandCommando::OpenRecent(const QString& naam) {
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   if (!ctx_.Bestanden().Bestaat(S(naam))) {
     try {
       VerwijderRecent(ctx_.Instellingen(), S(naam));
@@ -176,14 +178,12 @@ void TBestandCommando::OpenRecent(const QString& naam) {
   }
   OnthoudMap(naam);
   if (!VraagBewaren()) return;
-  ctx_.KiesKlasse(0);
   Laden(naam);
 }
 
 bool TBestandCommando::Bewaren() {
-  ctx_.SluitBewerking();
   // A file never holds computed columns or marked results.
-  ctx_.VerwijderEindstanden();
+  ctx_.Voorbereiden(voor::Bewerking | voor::Eindstanden);
   TCompetitie& comp = ctx_.Competitie();
   if (comp.Bestandsnaam.empty() || alleenLezen_) return BewaarAls();
   if (!(comp.Club.versie & kVersie99) &&
@@ -222,12 +222,11 @@ bool TBestandCommando::VraagBewaren() {
 }
 
 void TBestandCommando::Sluiten() {
-  ctx_.DialoogVoorbereiden();
-  ctx_.SluitBewerking(true);
-  ctx_.LaatKlassenLos();
-  BestandSluiten(ctx_.Competitie());
-  LaatBestandLos();
-  ctx_.MeldCompetitieVervangen();
+  ctx_.Wijzig(T("Sluiten"), voor::Herindeling | voor::Loslaten, [this] {
+    BestandSluiten(ctx_.Competitie());
+    LaatBestandLos();
+    return TWijziging{TWijziging::TSoort::Bestand, 0, false};
+  });
 }
 
 void TBestandCommando::ControleerSchijf() {
@@ -245,8 +244,7 @@ void TBestandCommando::ControleerSchijf() {
       IGebruiker::Antwoord::Ja;
   controleert_ = false;
   if (!opnieuw) return;
-  ctx_.SluitBewerking();
-  ctx_.KiesKlasse(0);
+  ctx_.Voorbereiden(voor::Bewerking);
   Laden(Q(naam));
 }
 
@@ -290,7 +288,9 @@ bool TBestandCommando::Bewaar(const std::string& naam) {
   } else if (slot && !slot_) {
     slot_ = std::move(slot);  // the lock of the file still open, taken back
   }
-  ctx_.MeldGewijzigd();
+  // The history stays; the state saved is the file now.
+  if (!fout && !comp.IsGewijzigd())
+    ctx_.Wijzig({}, voor::Niets, [] { return TWijziging{TWijziging::TSoort::Bewaard, -1, false}; });
   if (fout.SchrijfBeveiligd()) {
     // Nothing is lost when the work can go to a file of another name.
     if (ctx_.Gebruiker().Vraag(SchrijfBeveiligdVraag(Q(*fout)), IGebruiker::Knoppen::JaNee) ==

@@ -6,6 +6,7 @@
 #include "ui/main/commando/bestandcommando.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -18,41 +19,43 @@ void TClubCommando::Registreer(TCommando& c) {
 }
 
 void TClubCommando::ClubGegevens() {
-  ctx_.DialoogVoorbereiden();
-  if (ctx_.Competitie().ActieveTab > 0) ctx_.KiesKlasse(0);
-  ctx_.SluitBewerking(true);
-  ClubDialoog();
+  // The dialog shows over the first class.
+  const TKlasse* eerste =
+      ctx_.Competitie().Tabs.empty() ? nullptr : ctx_.Competitie().Tabs[0].get();
+  if (eerste) ctx_.Ga(0, eerste->SG.Col, eerste->SG.Row);
+  ctx_.Wijzig(T("Club gegevens"), voor::Herindeling, [this] { return ClubDialoog(); });
 }
 
-void TClubCommando::ClubDialoog() {
+TWijziging TClubCommando::ClubDialoog() {
   TClubData d(ctx_, ctx_.Venster());
   ctx_.Open(d);
   // Whatever the outcome: the first class again.
   ctx_.Competitie().ActieveTab = 0;
-  ctx_.MeldCompetitieVervangen();
+  return TWijziging{TWijziging::TSoort::Club, 0, false};
 }
 
 void TClubCommando::Nieuw() {
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   if (!bestand_.VraagBewaren()) return;
-  ctx_.DialoogVoorbereiden();
   TCompetitie& comp = ctx_.Competitie();
   int keuze = TNewFile::GeheelNieuw;
   if (comp.AantalKlassen() > 0) {
+    ctx_.Voorbereiden(voor::Herindeling);
     TNewFile d(ctx_.Venster());
     keuze = ctx_.Open(d) ? d.Keuze() : -1;
   }
   if (keuze < 0) return;
-  if (keuze == TNewFile::GeheelNieuw) {
-    bestand_.Sluiten();
-    comp.StandaardInstellingen(DatumNu(ctx_.Klok()));
-  } else {
-    ctx_.SluitBewerking(true);
-    ctx_.LaatKlassenLos();
-    NieuwMetInstellingen(comp, keuze == TNewFile::MetNamen, DatumNu(ctx_.Klok()));
-    ctx_.MeldCompetitieVervangen();
-  }
-  ClubDialoog();
+  // Another competition: the history starts afresh.
+  ctx_.Wijzig(T("Nieuw"), voor::Herindeling | voor::Loslaten, [&] {
+    if (keuze == TNewFile::GeheelNieuw) {
+      bestand_.Sluiten();
+      comp.StandaardInstellingen(DatumNu(ctx_.Klok()));
+    } else {
+      NieuwMetInstellingen(comp, keuze == TNewFile::MetNamen, DatumNu(ctx_.Klok()));
+    }
+    ClubDialoog();
+    return TWijziging{TWijziging::TSoort::Bestand, 0, false};
+  });
 }
 
 }  // namespace kzo

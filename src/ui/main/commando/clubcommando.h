@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "core/model/wijziging.h"
+
 namespace kzo {
 
 class TBestandCommando;
@@ -21,7 +23,7 @@ class TClubCommando : public QObject {
   void Nieuw();
 
  private:
-  void ClubDialoog();
+  TWijziging ClubDialoog();
 
   TContext& ctx_;
   TBestandCommando& bestand_;

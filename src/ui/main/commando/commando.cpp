@@ -128,19 +128,7 @@ QAction* TCommando::Maak(int nr, const QString& tekst, const QString& hint,
 }
 
 void TCommando::Registreer(int nr, QObject* ontvanger, std::function<void()> handler) {
-  // Whoever follows the changes a command made looks once, after the outermost one ends.
-  connect(Actie(nr), &QAction::triggered, ontvanger,
-          [self = QPointer<TCommando>(this), nr, h = std::move(handler)] {
-            if (self) ++self->bezig_;
-            struct TKlaar {
-              QPointer<TCommando> c;
-              int nr;
-              ~TKlaar() {
-                if (c && --c->bezig_ == 0) emit c->Uitgevoerd(nr);
-              }
-            } klaar{self, nr};
-            h();
-          });
+  connect(Actie(nr), &QAction::triggered, ontvanger, [h = std::move(handler)] { h(); });
   geregistreerd_[static_cast<std::size_t>(nr)] = true;
   Zet(nr, Regel(nr));
 }
@@ -185,8 +173,10 @@ void TCommando::BouwMenus(QMainWindow& venster) {
   connect(menus_[MenuBewerken], &QMenu::aboutToShow, this, &TCommando::BijBewerkenOpenen);
   // Opening and saving change the list; so may another window of the program.
   connect(menus_[MenuBestand], &QMenu::aboutToShow, this, &TCommando::VernieuwRecent);
-  connect(&ctx_, &TContext::CompetitieVervangen, this, &TCommando::VernieuwRecent);
-  connect(&ctx_, &TContext::WijzigingGemeld, this, &TCommando::VernieuwRecent);
+  connect(&ctx_, &TContext::Gewijzigd, this, [this](const TWijziging& w) {
+    if (w.soort == TWijziging::TSoort::Bestand || w.soort == TWijziging::TSoort::Bewaard)
+      VernieuwRecent();
+  });
   VernieuwRecent();
   connect(menus_[MenuBerekenen], &QMenu::aboutToShow, this, &TCommando::BijBerekenenOpenen);
 }
@@ -289,10 +279,17 @@ void TCommando::ZetOngedaan(bool terug, bool vooruit) {
   Zet(actie::Opnieuw, vooruit);
 }
 
+QString TCommando::StapNaam(int nr) const {
+  QString t = Actie(nr)->text();
+  t.remove(QLatin1Char('&'));
+  t.remove(QStringLiteral("…"));
+  return t.trimmed();
+}
+
 void TCommando::BijBewerkenOpenen() { Zet(actie::DQ, DQToegestaan(ctx_)); }
 
 void TCommando::BijBerekenenOpenen() {
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   Zet(actie::VerwijderEindstanden, HeeftEindstanden(ctx_.Competitie()));
 }
 

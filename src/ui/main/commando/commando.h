@@ -64,16 +64,14 @@ class TCommando : public QObject {
   void UitslagCommandos(bool heeftUitslagen);
   void ZetBewaar(bool gewijzigd);
   void ZetOngedaan(bool terug, bool vooruit);
-  // Whether a command's handler is running.
-  bool Bezig() const { return bezig_ > 0; }
+  // The command's text as the name of an undo step: no "&", no " …".
+  QString StapNaam(int nr) const;
   // A copied rider on the clipboard and a class to paste it into.
   void ZetPlakken(bool aan) { Zet(actie::Plakken, aan); }
   // The recent files above "&Afsluiten", as the user's settings hold them now.
   void VernieuwRecent();
 
  signals:
-  // A command's handler finished (the outermost, when one runs another).
-  void Uitgevoerd(int nr);
   void RecentGekozen(const QString& naam);
 
  private:
@@ -98,7 +96,6 @@ class TCommando : public QObject {
   QAction* ctxEindstanden_ = nullptr;
   QAction* ctxDag_ = nullptr;
   bool ctxUitslagen_ = false;
-  int bezig_ = 0;
   QList<QAction*> recent_;  // the numbered files and their separator
   QStringList recentNamen_;
 };

@@ -6,6 +6,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -13,11 +14,11 @@ TEindstandCommando::TEindstandCommando(TContext& ctx, QObject* ouder) : QObject(
 
 void TEindstandCommando::Registreer(TCommando& c) {
   c.Registreer(actie::Eindstanden, this, [this] { Eindstanden(); });
-  c.Registreer(actie::VerwijderEindstanden, this, [this] { ctx_.VerwijderEindstanden(); });
+  c.Registreer(actie::VerwijderEindstanden, this, [this] { ctx_.Voorbereiden(voor::Eindstanden); });
 }
 
 void TEindstandCommando::Eindstanden() {
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   TCompetitie& comp = ctx_.Competitie();
   TKlasse* k = comp.Actief();
   if (!k || k->AantalUitslagen() <= 0) {
@@ -27,8 +28,12 @@ void TEindstandCommando::Eindstanden() {
 
   // The message list collects the ties while the standings are computed.
   TToonBox box(ctx_, ctx_.Venster());
-  TCalc d(comp, ctx_.Staat(), ctx_.Decimaal(), &box.Lijst(), ctx_.Venster());
-  if (ctx_.Open(d)) ctx_.KiesKlasse(comp.ActieveTab);
+  // Standings are working values: shown, but no step and no change of the file.
+  ctx_.Wijzig(T("Eindstanden"), voor::Niets, [&]() -> std::optional<TWijziging> {
+    TCalc d(comp, ctx_.Staat(), ctx_.Decimaal(), &box.Lijst(), ctx_.Venster());
+    if (!ctx_.Open(d)) return std::nullopt;
+    return TWijziging{TWijziging::TSoort::Klasse, comp.ActieveTab, false};
+  });
   if (box.HebTekst()) box.Gelijken();
 }
 

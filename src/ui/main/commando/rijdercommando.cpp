@@ -6,6 +6,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/widgets/context.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -14,12 +15,14 @@ TRijderCommando::TRijderCommando(TContext& ctx, TKlasseGrid& grid, QWidget* vens
   connect(venster_, &TRijderData::Zichtbaar, &grid_, &TKlasseGrid::ZetRijderDataZichtbaar);
   connect(venster_, &TRijderData::Hulp, &ctx_, &TContext::Hulp);
   connect(venster_, &TRijderData::Vol, this, [this] { ctx_.Gebruiker().Piep(); });
-  connect(&ctx_, &TContext::VensterSluiten, this, &TRijderCommando::Sluiten);
+  connect(&ctx_, &TContext::VenstersOpslaan, this, [this](bool verbergen) {
+    if (verbergen)
+      Sluiten();
+    else
+      SafeTekst();
+  });
   // While it shows, the window follows the grid's cursor.
   connect(&grid_, &TKlasseGrid::CelGekozen, this, [this](int, int r) {
-    if (Zichtbaar()) venster_->SetTekst(r);
-  });
-  connect(&grid_, &TKlasseGrid::RijderDataVernieuwen, this, [this](int r) {
     if (Zichtbaar()) venster_->SetTekst(r);
   });
   connect(&grid_, &TKlasseGrid::RijderDataFocus, this, [this] {
@@ -38,33 +41,37 @@ void TRijderCommando::Registreer(TCommando& c) {
 bool TRijderCommando::Zichtbaar() const { return venster_->isVisible(); }
 
 void TRijderCommando::GegevensRijder() {
-  ctx_.SluitBewerking(true);
+  ctx_.Voorbereiden(voor::Tabwissel);
   if (!grid_.Klasse()) return;
   venster_->Open();
 }
 
 void TRijderCommando::RijderToevoegen() {
-  TKlasse* k = grid_.Klasse();
-  if (!k) return;
-  ctx_.SluitBewerking();
+  TKlasse* k = ctx_.Klasse();
+  if (!k || !grid_.Klasse()) return;
   if (Zichtbaar()) {
+    ctx_.Voorbereiden(voor::Bewerking);
     venster_->Toevoegen();
     venster_->activateWindow();
     return;
   }
-  const int rij = NieuweRijderRij(*k, ctx_.Competitie().Club.IDCounter);
-  if (rij < 0) {
+  // Without the usual fixed columns the name is typed in the grid itself.
+  const bool inGrid = grid_.Grid()->FixedCols() < 2;
+  const auto w =
+      ctx_.Wijzig(T("Rijder toevoegen"), voor::Bewerking, [&]() -> std::optional<TWijziging> {
+        const int rij = NieuweRijderRij(*k, ctx_.Competitie().Club.IDCounter);
+        if (rij < 0) return std::nullopt;
+        if (inGrid) k->SG.Col = 1;
+        k->SG.Row = rij;
+        // An empty rider is no data yet.
+        return TWijziging{TWijziging::TSoort::Cellen, ctx_.Competitie().ActieveTab, false};
+      });
+  if (!w) {
     ctx_.Gebruiker().Piep();  // the class is full
-  } else {
-    grid_.Vernieuw();
-    // Without the usual fixed columns the name is typed in the grid itself.
-    if (grid_.Grid()->FixedCols() < 2) {
-      grid_.Grid()->SetCurrentCell(1, rij);
-      grid_.Grid()->setFocus();
-      grid_.StartBewerken(QChar());
-      return;
-    }
-    grid_.Grid()->SetCurrentCell(grid_.Grid()->Col(), rij);
+  } else if (inGrid) {
+    grid_.Grid()->setFocus();
+    grid_.StartBewerken(QChar());
+    return;
   }
   venster_->Open();
   venster_->Edit1->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -16,16 +17,18 @@ void TAanvulCommando::Registreer(TCommando& c) {
 }
 
 void TAanvulCommando::KlasseToevoegen() {
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   // The copied results are places that this competition turns into its own points.
   if (!SlaatPlaatsenOp(ctx_.Competitie().Club)) {
     ctx_.Gebruiker().Melding(meld::GeenFinishvolgorde);
     return;
   }
-  TAanvul d(ctx_, ctx_.Venster());
-  if (!d.Open()) return;
-  ctx_.MeldCompetitieVervangen();
-  ctx_.MeldGewijzigd();
+  ctx_.Wijzig(T("Klasse uit bestand toevoegen"), voor::Niets,
+              [this]() -> std::optional<TWijziging> {
+                TAanvul d(ctx_, ctx_.Venster());
+                if (!d.Open()) return std::nullopt;
+                return TWijziging{TWijziging::TSoort::Klassen, ctx_.Competitie().ActieveTab};
+              });
 }
 
 }  // namespace kzo

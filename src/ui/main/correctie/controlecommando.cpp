@@ -15,7 +15,7 @@ void TControleCommando::Registreer(TCommando& c) {
 
 void TControleCommando::ControleUitslagen() {
   // A value still being typed counts in the check.
-  ctx_.SluitBewerking();
+  ctx_.Voorbereiden(voor::Bewerking);
   const TKlasse* k = ctx_.Competitie().Actief();
   if (!k) return;
   TVraagUitslag d(ctx_, ctx_.Venster());

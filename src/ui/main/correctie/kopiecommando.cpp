@@ -13,6 +13,7 @@
 #include "ui/main/grid/klassegrid.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -27,8 +28,7 @@ void TKopieCommando::Registreer(TCommando& c) {
           &TKopieCommando::KlembordGewijzigd);
   // The grid says so whenever it shows a class; classes let go or replaced show none yet.
   connect(&grid_, &TKlasseGrid::CelGekozen, this, &TKopieCommando::Bijwerken);
-  connect(&ctx_, &TContext::KlassenLoslaten, this, [this] { commando_->ZetPlakken(false); });
-  connect(&ctx_, &TContext::CompetitieVervangen, this, &TKopieCommando::Bijwerken);
+  connect(&ctx_, &TContext::Gewijzigd, this, &TKopieCommando::Bijwerken);
   KlembordGewijzigd();
 }
 
@@ -54,23 +54,25 @@ void TKopieCommando::Kopieer() {
 }
 
 void TKopieCommando::Plakken() {
-  ctx_.SluitBewerking();
-  TKlasse* k = ctx_.Klasse();
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!k || !HeeftKopieRecord(data)) return;
-  const QByteArray b = data->data(KopieFormaat());
-  const TOpslagMethode opslag = KopieOpslag(data);
-  // The new rider joins the plain class, not a standing.
-  VerwijderEindstand(*k);
-  const TPlakUitkomst u = PlakRecord(ctx_.Competitie(), *k,
-                                     std::span(reinterpret_cast<const std::uint8_t*>(b.constData()),
-                                               static_cast<std::size_t>(b.size())),
-                                     opslag);
-  ctx_.MeldKlasseGewijzigd();
+  TPlakUitkomst u{};
+  ctx_.Wijzig(T("Plakken rijdersgegevens"), voor::Bewerking, [&]() -> std::optional<TWijziging> {
+    TKlasse* k = ctx_.Klasse();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!k || !HeeftKopieRecord(data)) return std::nullopt;
+    const QByteArray b = data->data(KopieFormaat());
+    const TOpslagMethode opslag = KopieOpslag(data);
+    // The new rider joins the plain class, not a standing.
+    VerwijderEindstand(*k);
+    u = PlakRecord(ctx_.Competitie(), *k,
+                   std::span(reinterpret_cast<const std::uint8_t*>(b.constData()),
+                             static_cast<std::size_t>(b.size())),
+                   opslag);
+    const bool geplakt = u.soort == TPlakUitkomst::Geplakt;
+    if (geplakt) k->SG.Row = u.rij;
+    return TWijziging{TWijziging::TSoort::Cellen, ctx_.Competitie().ActieveTab, geplakt};
+  });
   switch (u.soort) {
     case TPlakUitkomst::Geplakt:
-      ctx_.MeldGewijzigd();
-      ctx_.KiesCel(k->SG.Col, u.rij);
       if (const std::string m = PlakMelding(u); !m.empty()) ctx_.Gebruiker().Informatie(Q(m));
       break;
     case TPlakUitkomst::Dubbel:

@@ -10,6 +10,7 @@
 #include "ui/main/commando/rijdercommando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -25,38 +26,48 @@ void TVerwijderCommando::Registreer(TCommando& c) {
 }
 
 bool TVerwijderCommando::RijderVerwijderen() {
-  rijder_.SafeTekst();
-  ctx_.SluitBewerking();
-  TKlasse* k = ctx_.Klasse();
-  if (!k) return false;
-  // The row is the one the user sees; removing the standings leaves the rows in place.
-  const int rij = k->SG.Row;
-  VerwijderEindstand(*k);
-  ctx_.MeldKlasseGewijzigd();
-  TDelRijder d(ctx_.Competitie(), *k, rij, ctx_.Gebruiker(), ctx_.Venster());
-  if (!d.Geldig()) return false;
-  ctx_.Open(d);
-  if (!d.Verwijderd()) return false;
-  ctx_.MeldGewijzigd();
+  using enum TWijziging::TSoort;
+  const auto w = ctx_.Wijzig(
+      T("Rijder verwijderen"), voor::Bewerking | voor::Opslaan, [&]() -> std::optional<TWijziging> {
+        TKlasse* k = ctx_.Klasse();
+        if (!k) return std::nullopt;
+        const int tab = ctx_.Competitie().ActieveTab;
+        // The row is the one the user sees; removing the standing leaves the rows in place.
+        const int rij = k->SG.Row;
+        ctx_.Wijzig({}, voor::Niets, [&] {
+          VerwijderEindstand(*k);
+          return TWijziging{Cellen, tab, false};
+        });
+        TDelRijder d(ctx_.Competitie(), *k, rij, ctx_.Gebruiker(), ctx_.Venster());
+        if (!d.Geldig()) return std::nullopt;
+        ctx_.Open(d);
+        if (!d.Verwijderd()) return std::nullopt;
+        return TWijziging{Klasse, tab};
+      });
+  if (!w) return false;
   Na();
   return true;
 }
 
 void TVerwijderCommando::VerwijderBM() {
-  rijder_.SafeTekst();
-  ctx_.SluitBewerking();
-  ctx_.VerwijderEindstanden();
-  TDelBuitenmededinging d(ctx_.Competitie(), ctx_.Venster());
-  if (!ctx_.Open(d)) return;
-  if (d.Aantal() > 0) {
-    ctx_.MeldGewijzigd();
-    Na();
-  }
-  ctx_.Gebruiker().Informatie(Q(BMVerwijderdTekst(d.Aantal())));
+  bool ok = false;
+  int aantal = 0;
+  ctx_.Wijzig(T("Verwijder rijder buitenmededingen"),
+              voor::Bewerking | voor::Opslaan | voor::Eindstanden,
+              [&]() -> std::optional<TWijziging> {
+                TDelBuitenmededinging d(ctx_.Competitie(), ctx_.Venster());
+                ok = ctx_.Open(d);
+                aantal = d.Aantal();
+                if (!ok || aantal == 0) return std::nullopt;
+                return TWijziging{TWijziging::TSoort::Klassen, ctx_.Competitie().ActieveTab};
+              });
+  if (!ok) return;
+  if (aantal > 0) Na();
+  ctx_.Gebruiker().Informatie(Q(BMVerwijderdTekst(aantal)));
 }
 
+// The rider window shows the rider now in the row, or closes when the class has none left.
 void TVerwijderCommando::Na() {
-  ctx_.KiesKlasse(ctx_.Competitie().ActieveTab);
   if (!rijder_.Zichtbaar()) return;
   TKlasse* k = ctx_.Klasse();
   bool rijders = false;

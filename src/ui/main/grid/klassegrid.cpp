@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/widgets/stringgrid_kleur.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -53,10 +54,14 @@ TKlasseGrid::TKlasseGrid(TContext& ctx, QWidget* parent)
     }
     emit CelGekozen(c, r);
   });
+  // A row dragged to another place: the order is saved, but is no reason to save.
   connect(grid_, &TStringGrid::RijVerplaatst, this, [this](int van, int naar) {
     if (!klasse_) return;
-    klasse_->SG.MoveRow(van, naar);
-    klasse_->SG.Row = grid_->Row();
+    ctx_.Wijzig(T("Rij verplaatsen"), voor::Niets, [&] {
+      klasse_->SG.MoveRow(van, naar);
+      klasse_->SG.Row = grid_->Row();
+      return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
+    });
   });
   connect(grid_, &TStringGrid::MuisLos, this, &TKlasseGrid::ActiveSGMouseUp);
   connect(grid_, &TStringGrid::MuisBeweegt, this, &TKlasseGrid::ActiveSGMouseMove);
@@ -67,13 +72,7 @@ TKlasseGrid::TKlasseGrid(TContext& ctx, QWidget* parent)
     if (Bewerkt()) SluitBewerking(doorTabwissel);
   });
   connect(&ctx_, &TContext::KlassenLoslaten, this, [this] { ToonKlasse(nullptr); });
-  connect(&ctx_, &TContext::CelGekozen, this, [this](int c, int r) {
-    if (!klasse_) return;
-    if (Bewerkt()) SluitBewerking(false);
-    grid_->SetCurrentCell(c, r);
-  });
-  connect(&ctx_, &TContext::KlasseGewijzigd, this, &TKlasseGrid::Vernieuw);
-  connect(&ctx_, &TContext::KolomTekstGewijzigd, this, &TKlasseGrid::KolomVerbreden);
+  connect(&ctx_, &TContext::Gewijzigd, this, &TKlasseGrid::NaWijziging);
 }
 
 // ---- showing a class ----
@@ -81,7 +80,6 @@ TKlasseGrid::TKlasseGrid(TContext& ctx, QWidget* parent)
 void TKlasseGrid::ToonKlasse(TKlasse* k) {
   if (Bewerkt()) SluitBewerking(true);
   klasse_ = k;
-  ctx_.ZetKlasse(k);
   colMode_ = 0;
   grid_->ZetHint({}, false);
   if (!k) {
@@ -91,6 +89,19 @@ void TKlasseGrid::ToonKlasse(TKlasse* k) {
   grid_->setFont(LetterNaarFont(k->SG.Font, font()));
   ReeksKleuren(*k, comp_.Club);
   SetSGwidth();
+  Vernieuw();
+  emit CelGekozen(grid_->Col(), grid_->Row());
+}
+
+// Cells and the cursor follow the class table; whatever else changed, the main window shows
+// the class anew.
+void TKlasseGrid::NaWijziging(const TWijziging& w) {
+  using S = TWijziging::TSoort;
+  if ((w.soort != S::Cellen && w.soort != S::Positie) || !klasse_ || klasse_ != comp_.Actief())
+    return;
+  if (w.soort == S::Cellen)
+    for (int kind : {VeldNaam, VeldStartnr, VeldExtra1, VeldExtra2, VeldExtra3})
+      KolomVerbreden(kind);
   Vernieuw();
   emit CelGekozen(grid_->Col(), grid_->Row());
 }
@@ -190,14 +201,24 @@ void TKlasseGrid::ActiveSGMouseUp(Qt::MouseButton knop, Qt::KeyboardModifiers mo
     }
   }
   if (c < 0 || r < 0 || c >= sg.ColCount() || r >= sg.RowCount()) return;
+  // A header sort and the selection marks are saved, but are no reason to save.
+  const TWijziging cellen{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
   if (r == 0) {
-    if (sg.RowCount() - 1 >= 2) KopSorteren(c);
+    if (sg.RowCount() - 1 >= 2)
+      ctx_.Wijzig(T("Sorteren"), voor::Niets, [&] {
+        KopSorteren(c);
+        return cellen;
+      });
     return;
   }
   if (c >= grid_->FixedCols()) return;
   if (c == 0) {
     if (TRijder* rd = klasse_->SG.Rijder(r)) {
-      rd->Rijder.Optie ^= RijderGeselecteerd;
+      ctx_.Wijzig(T("Selecteren"), voor::Niets, [&] {
+        rd->Rijder.Optie ^= RijderGeselecteerd;
+        return cellen;
+      });
+      // The status bar counts again, as if this cell had been chosen.
       emit CelGekozen(c, r);
     }
   }

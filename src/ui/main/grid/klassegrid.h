@@ -35,6 +35,7 @@ class TKlasseGrid : public QWidget {
 
   // After the data changed elsewhere: counts, fixed columns, widths, current cell, repaint.
   void Vernieuw();
+  void NaWijziging(const TWijziging& w);
   void SetSGwidth();
   void KolomVerbreden(int kind);
 
@@ -69,7 +70,6 @@ class TKlasseGrid : public QWidget {
   void CelGekozen(int col, int row);
   void DQGevraagd(int preset);
   void RijderDataFocus();
-  void RijderDataVernieuwen(int row);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;

@@ -12,6 +12,7 @@
 #include "core/records/punten.h"
 #include "ui/main/grid/klassegrid.h"
 #include "ui/widgets/tekens.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -107,12 +108,15 @@ void TKlasseGrid::StartBewerken(QChar c) {
       return;
     }
   }
-  const int kol = sg.Col;
-  VerwijderEindstand(*klasse_);
-  if (kol < sg.ColCount()) sg.Col = kol;
-  Vernieuw();
-  // A final-standings column went away under the cursor: the status bar follows it.
-  if (sg.Col != kol) emit CelGekozen(sg.Col, sg.Row);
+  if (klasse_->BN != 0) {
+    // Standings are no data: their removal shows, but is no step.
+    const int kol = sg.Col;
+    ctx_.Wijzig({}, voor::Niets, [&] {
+      VerwijderEindstand(*klasse_);
+      if (kol < sg.ColCount()) sg.Col = kol;
+      return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
+    });
+  }
 
   if (DQToegestaan() && !c.isNull()) {
     char16_t u = c.unicode();
@@ -243,52 +247,40 @@ void TKlasseGrid::Edit1Exit(TAanleiding aanleiding) {
   if (Edit1->isModified() && rd && bewerkKol_ < sg.ColCount()) {
     const QString tekst = Edit1->text();
     const TColData* cd = sg.Kolom(bewerkKol_);
-    bool opgeslagen = false;
+    auto bewaar = [&](int kind, int un) {
+      ctx_.Wijzig(T("Cel wijzigen"), voor::Niets, [&] {
+        rd->SetVeld(S(tekst), kind, un, club);
+        return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab};
+      });
+      colMode_ = 0;
+    };
     switch (colMode_) {
       case VeldNaam:
-        rd->SetVeld(S(tekst), VeldNaam, 0, club);
-        KolomVerbreden(VeldNaam);
+        bewaar(VeldNaam, 0);
         // The name stays even when another rider has it.
         ControleerUniek(Q(rd->Rijder.Naam.Get()), VeldNaam, bewerkRij_);
-        colMode_ = 0;
-        opgeslagen = true;
         break;
       case VeldStartnr:
         if (ControleerUniek(tekst, VeldStartnr, bewerkRij_)) {
-          rd->SetVeld(S(tekst), VeldStartnr, 0, club);
-          KolomVerbreden(VeldStartnr);
-          colMode_ = 0;
-          opgeslagen = true;
+          bewaar(VeldStartnr, 0);
         } else if (aanleiding != TAanleiding::Tabblad) {
           Edit1->setFocus(Qt::OtherFocusReason);
           return;
         }
         break;
       case VeldUitslag:
-        if (cd && GeldigeUitslag(club, StrNaarGetal(S(tekst)))) {
-          rd->SetVeld(S(tekst), VeldUitslag, cd->Data, club);
-          colMode_ = 0;
-          opgeslagen = true;
-        } else {
+        if (cd && GeldigeUitslag(club, StrNaarGetal(S(tekst))))
+          bewaar(VeldUitslag, cd->Data);
+        else
           gebruiker_.Melding(meld::OngeldigeWaarde);
-        }
         break;
       case VeldExtra1:
       case VeldExtra2:
       case VeldExtra3:
-        rd->SetVeld(S(tekst), colMode_, 0, club);
-        KolomVerbreden(colMode_);
-        colMode_ = 0;
-        opgeslagen = true;
+        bewaar(colMode_, 0);
         break;
       default:
         break;
-    }
-    if (opgeslagen) {
-      if (bewerkKol_ <= UitslagOffset() && rijderDataZichtbaar_)
-        emit RijderDataVernieuwen(bewerkRij_);
-      comp_.MarkeerGewijzigd();
-      ctx_.MeldGewijzigd();
     }
   }
   // When the focus already went to another control, leave it there.

@@ -4,6 +4,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -14,17 +15,18 @@ void TDagCommando::Registreer(TCommando& c) {
 }
 
 void TDagCommando::Dagklassement() {
-  ctx_.SluitBewerking();
-  // The day totals live in the riders' computed values: no standings may show meanwhile.
-  ctx_.VerwijderEindstanden();
   TCompetitie& comp = ctx_.Competitie();
-  TKlasse* k = comp.Actief();
-  if (!k || k->NR_Uit() <= 0) return;
-  TDagKL1 d(comp, ctx_.Gebruiker(), uitvoer_, ctx_.BeginMap(), ctx_.Decimaal(), ctx_.Venster());
-  ctx_.Open(d);
-  if (d.Toegepast()) ctx_.MeldGewijzigd();
-  // Laid out again: the result columns, their series colours and the commands.
-  ctx_.KiesKlasse(comp.ActieveTab);
+  // The day totals live in the riders' computed values: no standings may show meanwhile.
+  ctx_.Wijzig(T("Dagklassement"), voor::Bewerking | voor::Eindstanden,
+              [&]() -> std::optional<TWijziging> {
+                TKlasse* k = comp.Actief();
+                if (!k || k->NR_Uit() <= 0) return std::nullopt;
+                TDagKL1 d(comp, ctx_.Gebruiker(), uitvoer_, ctx_.BeginMap(), ctx_.Decimaal(),
+                          ctx_.Venster());
+                ctx_.Open(d);
+                // Laid out again: the result columns, their series colours and the commands.
+                return TWijziging{TWijziging::TSoort::Klasse, comp.ActieveTab, d.Toegepast()};
+              });
 }
 
 }  // namespace kzo

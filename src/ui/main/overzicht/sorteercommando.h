@@ -6,7 +6,6 @@ namespace kzo {
 
 class TCommando;
 class TContext;
-class TKlasseGrid;
 
 // "S&orteren …": the active class sorted through the sort dialog; the status line and the
 // rider data window follow the rider now under the cursor.
@@ -14,14 +13,13 @@ class TSorteerCommando : public QObject {
   Q_OBJECT
 
  public:
-  TSorteerCommando(TContext& ctx, TKlasseGrid& grid, QObject* ouder);
+  TSorteerCommando(TContext& ctx, QObject* ouder);
 
   void Registreer(TCommando& c);
   void Sorteren();
 
  private:
   TContext& ctx_;
-  TKlasseGrid& grid_;
 };
 
 }  // namespace kzo

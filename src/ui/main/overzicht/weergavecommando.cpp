@@ -4,6 +4,7 @@
 #include "ui/dialogs/weergave/weergavedialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -21,19 +22,22 @@ void TWeergaveCommando::Registreer(TCommando& c) {
 }
 
 void TWeergaveCommando::Weergave() {
-  ctx_.DialoogVoorbereiden();
+  using enum TWijziging::TSoort;
   TCompetitie& comp = ctx_.Competitie();
   const bool punten = InvoerAlsPunten(comp.Club);
-  Tweergave d(comp, ctx_.Gebruiker(), ctx_.Venster());
-  // The font shows at once, behind the open dialog.
-  connect(&d, &Tweergave::LettertypeGekozen, this,
-          [this, &comp] { ctx_.KiesKlasse(comp.ActieveTab); });
-  if (ctx_.Open(d)) ctx_.MeldGewijzigd();
-  // Switching to the class again lays out the grid and sets the input-mode panel.
-  if (d.Herteken() || punten != InvoerAlsPunten(comp.Club))
-    ctx_.KiesKlasse(comp.ActieveTab);
-  else
-    ctx_.MeldKlasseGewijzigd();
+  ctx_.Wijzig(T("Weergave"), voor::Herindeling, [&] {
+    Tweergave d(comp, ctx_.Gebruiker(), ctx_.Venster());
+    // The font shows at once, behind the open dialog.
+    connect(&d, &Tweergave::LettertypeGekozen, this, [this, &comp] {
+      ctx_.Wijzig({}, voor::Niets, [&] {
+        return TWijziging{Instellingen, comp.ActieveTab, false};
+      });
+    });
+    const bool ok = ctx_.Open(d);
+    // A new layout or input mode lays the class out again; else the cells are drawn anew.
+    const bool herteken = d.Herteken() || punten != InvoerAlsPunten(comp.Club);
+    return TWijziging{herteken ? Instellingen : Cellen, comp.ActieveTab, ok};
+  });
   ctx_.GeefGridFocus();
 }
 

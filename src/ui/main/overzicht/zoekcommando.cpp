@@ -10,7 +10,10 @@ namespace kzo {
 TZoekCommando::TZoekCommando(TContext& ctx, QWidget* venster)
     : QObject(venster), ctx_(ctx), snel_(new TSnelZoeken(ctx, venster)) {
   connect(snel_, &TSnelZoeken::Hulp, &ctx_, &TContext::Hulp);
-  connect(&ctx_, &TContext::VensterSluiten, snel_, &QWidget::hide);
+  // Stays open over a change and its undo; only a reorganisation hides it.
+  connect(&ctx_, &TContext::VenstersOpslaan, snel_, [this](bool verbergen) {
+    if (verbergen) snel_->hide();
+  });
 }
 
 void TZoekCommando::Registreer(TCommando& c) {

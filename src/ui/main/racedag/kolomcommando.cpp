@@ -7,6 +7,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -18,31 +19,31 @@ void TKolomCommando::Registreer(TCommando& c) {
 }
 
 void TKolomCommando::KolommenToevoegen() {
-  ctx_.SluitBewerking();
-  ctx_.VerwijderEindstanden();
   TCompetitie& comp = ctx_.Competitie();
-  if (TKlasse* k = comp.Actief(); k && k->NR_Uit() >= MaxUitslagen) {
-    ctx_.Gebruiker().Melding(meld::MaxUitslagen);
-    return;
-  }
-  TKolToevoeg d(comp, ctx_.Gebruiker(), ctx_.Venster());
-  ctx_.Open(d);
-  Na(d.Toegevoegd() > 0);
+  ctx_.Wijzig(T("Uitslag kolommen toevoegen"), voor::Bewerking | voor::Eindstanden,
+              [&]() -> std::optional<TWijziging> {
+                if (TKlasse* k = comp.Actief(); k && k->NR_Uit() >= MaxUitslagen) {
+                  ctx_.Gebruiker().Melding(meld::MaxUitslagen);
+                  return std::nullopt;
+                }
+                TKolToevoeg d(comp, ctx_.Gebruiker(), ctx_.Venster());
+                ctx_.Open(d);
+                return Na(d.Toegevoegd() > 0);
+              });
 }
 
 void TKolomCommando::UitslagenWissen() {
-  ctx_.SluitBewerking();
-  ctx_.VerwijderEindstanden();
-  TWisUitslag d(ctx_.Competitie(), ctx_.Gebruiker(), ctx_.Venster());
-  ctx_.Open(d);
-  Na(d.Gewijzigd());
+  ctx_.Wijzig(T("Uitslagen wissen / verwijderen"), voor::Bewerking | voor::Eindstanden, [this] {
+    TWisUitslag d(ctx_.Competitie(), ctx_.Gebruiker(), ctx_.Venster());
+    ctx_.Open(d);
+    return Na(d.Gewijzigd());
+  });
 }
 
-// Switching to the class again lays out its grid, colours its series and sets the
-// result-dependent commands, whatever the dialog did.
-void TKolomCommando::Na(bool gewijzigd) {
-  if (gewijzigd) ctx_.MeldGewijzigd();
-  ctx_.KiesKlasse(ctx_.Competitie().ActieveTab);
+// The class is laid out again whatever the dialog did: its columns, the series colours and
+// the result-dependent commands.
+TWijziging TKolomCommando::Na(bool gewijzigd) {
+  return TWijziging{TWijziging::TSoort::Klasse, ctx_.Competitie().ActieveTab, gewijzigd};
 }
 
 }  // namespace kzo

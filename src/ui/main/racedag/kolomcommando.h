@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "core/model/wijziging.h"
+
 namespace kzo {
 
 class TCommando;
@@ -21,7 +23,7 @@ class TKolomCommando : public QObject {
   void UitslagenWissen();
 
  private:
-  void Na(bool gewijzigd);
+  TWijziging Na(bool gewijzigd);
 
   TContext& ctx_;
 };

@@ -6,6 +6,7 @@
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -16,7 +17,8 @@ void TSnelCommando::Registreer(TCommando& c) {
 }
 
 void TSnelCommando::SnelUitslagen() {
-  ctx_.SluitBewerking();
+  // A start number still being typed counts.
+  ctx_.Voorbereiden(voor::Bewerking);
   TCompetitie& comp = ctx_.Competitie();
   TKlasse* k = comp.Actief();
   if (!k) return;
@@ -24,11 +26,12 @@ void TSnelCommando::SnelUitslagen() {
     ctx_.Gebruiker().Melding(meld::TeWeinigStartnrs);
     return;
   }
-  ctx_.DialoogVoorbereiden();
-  TSnelUit d(ctx_, ctx_.Venster());
-  ctx_.Open(d);
-  // Also after a cancel: "Haal uitslag" may have sorted the class.
-  ctx_.KiesKlasse(comp.ActieveTab);
+  ctx_.Wijzig(T("Snel uitslagen toevoegen"), voor::Herindeling, [&] {
+    TSnelUit d(ctx_, ctx_.Venster());
+    ctx_.Open(d);
+    // Also after a cancel: "Haal uitslag" may have sorted the class.
+    return TWijziging{TWijziging::TSoort::Klasse, comp.ActieveTab, false};
+  });
 }
 
 }  // namespace kzo

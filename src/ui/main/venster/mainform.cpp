@@ -122,26 +122,27 @@ void TMainForm::MaakCommandos() {
   (new TDQCommando(*ctx_, this))->Registreer(c);
   (new TDagCommando(*ctx_, this))->Registreer(c);
   (new TSnelCommando(*ctx_, this))->Registreer(c);
-  (new TSorteerCommando(*ctx_, *grid_, this))->Registreer(c);
+  (new TSorteerCommando(*ctx_, this))->Registreer(c);
   (new TVerwijderCommando(*ctx_, *rijder_, this))->Registreer(c);
   (new TZoekCommando(*ctx_, this))->Registreer(c);
   (new TWeergaveCommando(*ctx_, this))->Registreer(c);
   (new TAlgemeenCommando(*ctx_, c, this))->Registreer(c);
-  (new TOngedaanCommando(*ctx_, *grid_, c, this))->Registreer(c);
+  (new TOngedaanCommando(*ctx_, c, this))->Registreer(c);
   c.Registreer(actie::Afsluiten, this, [this] { close(); });
-  c.Registreer(actie::AllesSelecteren, this, [this] { Selectie(&TKlasseGrid::AllesSelecteren); });
-  c.Registreer(actie::SelecteerOneven, this, [this] { Selectie(&TKlasseGrid::SelecteerOneven); });
-  c.Registreer(actie::SelectieOmkeren, this, [this] { Selectie(&TKlasseGrid::SelectieOmkeren); });
-  c.Registreer(actie::SelectieOpheffen, this, [this] { Selectie(&TKlasseGrid::SelectieOpheffen); });
+  c.Registreer(actie::AllesSelecteren, this,
+               [this] { Selectie(actie::AllesSelecteren, &TKlasseGrid::AllesSelecteren); });
+  c.Registreer(actie::SelecteerOneven, this,
+               [this] { Selectie(actie::SelecteerOneven, &TKlasseGrid::SelecteerOneven); });
+  c.Registreer(actie::SelectieOmkeren, this,
+               [this] { Selectie(actie::SelectieOmkeren, &TKlasseGrid::SelectieOmkeren); });
+  c.Registreer(actie::SelectieOpheffen, this,
+               [this] { Selectie(actie::SelectieOpheffen, &TKlasseGrid::SelectieOpheffen); });
 }
 
 // What the context says changed, and what the grid says was chosen.
 void TMainForm::Luister() {
   TContext& c = *ctx_;
-  connect(&c, &TContext::CompetitieVervangen, this, &TMainForm::ToonCompetitie);
-  connect(&c, &TContext::KlasseGekozen, this, &TMainForm::KiesKlasse);
-  connect(&c, &TContext::WijzigingGemeld, this, &TMainForm::WerkGewijzigdBij);
-  connect(&c, &TContext::EindstandenVerwijderd, this, &TMainForm::NaEindstandenWeg);
+  connect(&c, &TContext::Gewijzigd, this, &TMainForm::NaWijziging);
   connect(&c, &TContext::HulpGevraagd, this, &TMainForm::Hulp);
   connect(&c, &TContext::BerichtOntvangen, this, &TMainForm::Bericht);
   connect(&c, &TContext::GridFocusGevraagd, this, [this] {
@@ -166,8 +167,6 @@ void TMainForm::Luister() {
   sg->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(sg, &QWidget::customContextMenuRequested, this,
           [this, sg](const QPoint& pos) { commando_->Contextmenu()->popup(sg->mapToGlobal(pos)); });
-  // The save button follows the modified flag, re-read whenever the grid is drawn.
-  sg->viewport()->installEventFilter(this);
 
   // F1: the window's own help context.
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
@@ -258,7 +257,7 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-  ctx_->SluitBewerking();
+  ctx_->Voorbereiden(voor::Bewerking);
   if (!bestand_->VraagBewaren()) {
     e->ignore();
     return;
@@ -287,7 +286,7 @@ void TMainForm::ToonCompetitie() {
   WerkGewijzigdBij();
 }
 
-void TMainForm::KiesKlasse(int tab) {
+void TMainForm::ToonTab(int tab) {
   {
     const QSignalBlocker stil(tabs_);
     tabs_->setCurrentIndex(tab);
@@ -300,8 +299,13 @@ void TMainForm::TabControl1Change() {
   const int tab = tabs_->currentIndex();
   TKlasse* k = comp.Klasse(tab);
   if (k) {
-    rijder_->SafeTekst();
-    ctx_->SluitBewerking(true);
+    {
+      // What the steps before the switch store belongs to the class being left.
+      const QSignalBlocker stil(tabs_);
+      wisselt_ = true;
+      ctx_->Voorbereiden(voor::Tabwissel | voor::Opslaan);
+      wisselt_ = false;
+    }
     comp.ActieveTab = tab;
     grid_->ToonKlasse(k);
     ZetTitel();
@@ -323,14 +327,41 @@ void TMainForm::ZetTitel() {
       MetWijzigteken(k ? VensterTitel(ctx_->Competitie().Club.Clubnaam.Get(), k->Naam()) : kTitel));
 }
 
-// ---- standings ----
+// ---- what a change touched ----
 
-// ---- standings ----
-
-void TMainForm::NaEindstandenWeg() {
-  if (!grid_->Klasse()) return;
-  grid_->Vernieuw();
-  StatusHuidigeCel();
+void TMainForm::NaWijziging(const TWijziging& w) {
+  using Soort = TWijziging::TSoort;
+  const TCompetitie& comp = ctx_->Competitie();
+  switch (w.soort) {
+    case Soort::Positie:
+      // Another class chosen is a switch; the grid moves its cursor itself.
+      if (comp.ActieveTab != tabs_->currentIndex() && !wisselt_)
+        ToonTab(comp.ActieveTab);
+      else
+        StatusHuidigeCel();
+      break;
+    case Soort::Cellen:
+      // The grid shows the cells itself. (An edit stored while the user switches tabs
+      // belongs to the class being left.)
+      StatusHuidigeCel();
+      break;
+    case Soort::Klasse:
+    case Soort::Instellingen:
+      // Switching to the class again lays out its grid, colours its series and sets the
+      // result-dependent commands.
+      ToonTab(comp.ActieveTab);
+      break;
+    case Soort::Klassen:
+    case Soort::Club:
+    case Soort::Bestand:
+      ToonCompetitie();
+      break;
+    case Soort::Bewaard:
+      break;
+  }
+  UitslagCommandos();
+  ToonInvoerwijze();
+  WerkGewijzigdBij();
 }
 
 // ---- commands' state and status bar ----
@@ -371,11 +402,6 @@ void TMainForm::StatusHuidigeCel() {
 
 QString TMainForm::Paneel(int i) const { return panelen_[static_cast<std::size_t>(i)]->text(); }
 
-bool TMainForm::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::Paint && o == grid_->Grid()->viewport()) WerkGewijzigdBij();
-  return QMainWindow::eventFilter(o, e);
-}
-
 void TMainForm::Bericht(int soort, std::int32_t stempel) {
   if (stempel == 0 || stempel != ctx_->StartStempel()) return;
   if (soort == 1) TabControl1Change();
@@ -384,11 +410,13 @@ void TMainForm::Bericht(int soort, std::int32_t stempel) {
 
 // ---- commands ----
 
-void TMainForm::Selectie(void (TKlasseGrid::*opdracht)()) {
+// The marks are saved with the file, so a selection is a step; it is no reason to save.
+void TMainForm::Selectie(int nr, void (TKlasseGrid::*opdracht)()) {
   if (!grid_->Klasse()) return;
-  ctx_->SluitBewerking();
-  (grid_->*opdracht)();
-  StatusHuidigeCel();
+  ctx_->Wijzig(commando_->StapNaam(nr), voor::Bewerking, [&] {
+    (grid_->*opdracht)();
+    return TWijziging{TWijziging::TSoort::Cellen, ctx_->Competitie().ActieveTab, false};
+  });
 }
 
 void TMainForm::Hulp(int context) {

@@ -50,7 +50,6 @@ class TMainForm : public QMainWindow {
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void MaakCommandos();
@@ -63,19 +62,20 @@ class TMainForm : public QMainWindow {
   void ToonCompetitie();
   void TabControl1Change();
   // Selects a tab without the user's switch, then shows its class.
-  void KiesKlasse(int tab);
+  void ToonTab(int tab);
   void BestandCommandos(bool aan);
   void UitslagCommandos();
   void ToonInvoerwijze();
   void WerkGewijzigdBij();
-  void NaEindstandenWeg();
+  // Everything the window shows, after the change w.
+  void NaWijziging(const TWijziging& w);
   // Status panels 1 and 2 for a selected cell.
   void CelGekozen(int col, int row);
   void StatusHuidigeCel();
   // The message other windows send; ignored unless stempel is the start stamp.
   void Bericht(int soort, std::int32_t stempel);
   void Hulp(int context);
-  void Selectie(void (TKlasseGrid::*opdracht)());
+  void Selectie(int nr, void (TKlasseGrid::*opdracht)());
 
   TContext* ctx_;
   TKlasseGrid* grid_ = nullptr;
@@ -86,6 +86,7 @@ class TMainForm : public QMainWindow {
   TRijderCommando* rijder_ = nullptr;
   int helpContext_ = 1;
   bool autoOpstart_ = false;
+  bool wisselt_ = false;  // the user's tab switch is under way
   QString opstartRegel_;
   QStringList opstartParameters_;
 };
