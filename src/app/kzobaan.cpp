@@ -69,7 +69,7 @@ int Screenshot(const TOpties& o, const QString& regel) {
   kzo::TCompetitie& comp = form.Context().Competitie();
   const int tab =
       o.tab >= 0 && o.tab < static_cast<int>(comp.Tabs.size()) ? o.tab : TabMetUitslagen(comp);
-  form.Context().KiesKlasse(tab);
+  if (const kzo::TKlasse* k = comp.Klasse(tab)) form.Context().Ga(tab, k->SG.Col, k->SG.Row);
   // A result cell as the current cell, so the status bar shows its information.
   if (kzo::TKlasse* k = comp.Actief(); k && k->NR_Uit() > 0 && k->SG.RowCount() > 3)
     form.Grid().Grid()->SetCurrentCell(k->UitslPos, 3);
