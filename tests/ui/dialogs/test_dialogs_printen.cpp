@@ -512,6 +512,7 @@ TEST_F(AfdrukCommandoTest, SettingsReachTheCompetitionOnlyFromARunThatSucceeded)
   for (const TGeval& geval : gevallen) {
     c->ZetPrinter(MaakPdfPrinter(Pad(QString::fromUtf8(geval.pdf))));
     Comp().Instellingen.Kolomkop[0].Set("Pl");
+    test::Meld(Ctx());  // the history holds it
     Comp().WisGewijzigd();
     meldingen = 0;
     const TInstellingen vooraf = Comp().Instellingen;
@@ -535,6 +536,12 @@ TEST_F(AfdrukCommandoTest, SettingsReachTheCompetitionOnlyFromARunThatSucceeded)
     EXPECT_EQ(geval.vast, Comp().IsGewijzigd()) << geval.wat;
     EXPECT_EQ(geval.vast ? 1 : 0, meldingen) << geval.wat;
     if (!geval.vast) {
+      EXPECT_TRUE(Gelijk(vooraf, Comp().Instellingen)) << geval.wat;
+    } else {
+      // One step, named, that gives the settings back.
+      QAction* terug = f->Commando().Actie(actie::Ongedaan);
+      EXPECT_EQ(QStringLiteral("&Ongedaan maken: Printen"), terug->text()) << geval.wat;
+      terug->trigger();
       EXPECT_TRUE(Gelijk(vooraf, Comp().Instellingen)) << geval.wat;
     }
     EXPECT_EQ(geval.vast && geval.antwoord == IGebruiker::Antwoord::Ja,

@@ -7,6 +7,7 @@
 #include "ui/dialogs/afdruk/afdruk.h"
 #include "ui/main/commando/commando.h"
 #include "ui/widgets/context.h"
+#include "ui/widgets/tekst.h"
 
 namespace kzo {
 
@@ -35,9 +36,14 @@ void TAfdrukCommando::Uitvoeren() {
   if (!comp.AantalKlassen()) return;
   Tafdruk d(comp, ctx_.Gebruiker(), Printer(), ctx_.Decimaal(), ctx_.Venster());
   ctx_.Open(d);
-  // Printed, declined or previewed: the choices of that run go into the competition, once.
-  if (const auto& inst = d.VastTeLeggen(); inst && ZetAfdrukInstellingen(comp, *inst))
-    ctx_.MeldGewijzigd();
+  // Printed, declined or previewed: the choices of that run go into the competition, as one
+  // step; a run that failed or was cancelled left nothing to commit.
+  const auto& inst = d.VastTeLeggen();
+  if (!inst) return;
+  ctx_.Wijzig(T("Printen"), voor::Niets, [&]() -> std::optional<TWijziging> {
+    if (!ZetAfdrukInstellingen(comp, *inst)) return std::nullopt;
+    return TWijziging{TWijziging::TSoort::Instellingen, -1};
+  });
 }
 
 }  // namespace kzo
