@@ -167,6 +167,44 @@ TEST_F(OngedaanTest, SavingKeepsTheHistoryAndMovesTheSavedMark) {
   EXPECT_FALSE(Comp().IsGewijzigd());
 }
 
+// A door taken inside another shows its change at once; the outer one records the one step,
+// also when it ends cancelled. A move of the cursor is no step.
+TEST_F(OngedaanTest, DoorsInsideADoorAreOneStep) {
+  using enum TWijziging::TSoort;
+  int getoond = 0;
+  QObject::connect(&Ctx(), &TContext::Gewijzigd, [&] { ++getoond; });
+  const std::size_t n = Ctx().Geschiedenis().AantalOngedaan();
+  auto noem = [this](int r, const char* naam) {
+    Ctx().Wijzig({}, voor::Niets, [=, this] {
+      Comp().Tabs[0]->Rijder(r)->Rijder.Naam.Set(naam);
+      return TWijziging{Cellen, 0};
+    });
+  };
+  Ctx().Wijzig(QStringLiteral("Samen"), voor::Niets, [&] {
+    noem(1, "Een");
+    noem(2, "Twee");
+    EXPECT_EQ(2, getoond);
+    return TWijziging{Cellen, 0};
+  });
+  EXPECT_EQ(3, getoond);
+  EXPECT_EQ(n + 1, Ctx().Geschiedenis().AantalOngedaan());
+  Ctx().Wijzig(QStringLiteral("Afgebroken"), voor::Niets, [&]() -> std::optional<TWijziging> {
+    noem(3, "Drie");
+    return std::nullopt;
+  });
+  EXPECT_EQ(n + 2, Ctx().Geschiedenis().AantalOngedaan());
+  Ctx().Ga(0, 2, 4);
+  EXPECT_EQ(4, Grid().Row());
+  EXPECT_EQ(n + 2, Ctx().Geschiedenis().AantalOngedaan());
+
+  Trigger(actie::Ongedaan);
+  Trigger(actie::Ongedaan);
+  EXPECT_NE("Een", Naam(1));
+  EXPECT_NE("Twee", Naam(2));
+  EXPECT_NE("Drie", Naam(3));
+  EXPECT_EQ(QStringLiteral("Opni&euw: Samen"), f->Commando().Actie(actie::Opnieuw)->text());
+}
+
 // Another competition is a new starting point.
 TEST_F(OngedaanTest, OpeningStartsAfresh) {
   TypNaam(1, QStringLiteral("Drie"));
