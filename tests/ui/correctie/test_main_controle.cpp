@@ -124,8 +124,10 @@ TEST_F(ControleTest, AValueBeingTypedIsChecked) {
   Lijst([](TToonBox&) {});
   Trigger(actie::ControleUitslagen);
   EXPECT_EQ(2, K().Rijder(3)->Uitslag(3));
+  // The typed 2 makes result 3 a copy of result 1, which the check also says.
   EXPECT_EQ((QStringList{QStringLiteral("Kolom: 3\tPlaats 2 komt 2 maal voor."),
-                         QStringLiteral("Kolom: 3\tPlaats 3 komt niet voor.")}),
+                         QStringLiteral("Kolom: 3\tPlaats 3 komt niet voor."),
+                         QStringLiteral("Kolom: 3\tGelijk aan uitslag 1.")}),
             gezien);
 }
 
