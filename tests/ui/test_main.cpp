@@ -269,7 +269,7 @@ TEST_F(HoofdvensterTest, CommandsFollowTheOpenCompetition) {
   // "&Bewaar" follows the modified flag.
   EXPECT_FALSE(aan(actie::Bewaar));
   Comp().MarkeerGewijzigd(1);
-  Ctx().MeldGewijzigd();
+  Meld(Ctx(), TWijziging::TSoort::Cellen);
   EXPECT_TRUE(aan(actie::Bewaar));
 }
 
@@ -415,7 +415,7 @@ TEST_F(HoofdvensterTest, FileWithoutVersionBitAsksBeforeSaving) {
   Open(pad);
   Comp().Club.versie &= ~kVersie99;  // as read from an older file
   Comp().MarkeerGewijzigd(1);
-  Ctx().MeldGewijzigd();
+  Meld(Ctx(), TWijziging::TSoort::Cellen);
   g.antwoorden.push_back(IGebruiker::Antwoord::Nee);
   f->Commando().Actie(actie::Bewaar)->trigger();
   ASSERT_EQ(1u, g.vragen.size());

@@ -103,11 +103,6 @@ class TContext : public QObject {
   // A message between the program's windows; only one with the start stamp counts.
   void Bericht(int soort, std::int32_t stempel) { emit BerichtOntvangen(soort, stempel); }
 
-  // What a dialog still says by hand, said through the door.
-  void MeldGewijzigd() { Toon(TWijziging::TSoort::Cellen); }
-  void MeldKlasseGewijzigd() { Toon(TWijziging::TSoort::Cellen); }
-  void LaatKlassenLos() { Voorbereiden(voor::Loslaten); }
-
  signals:
   // What a change through the door touched; everything that shows the competition follows.
   void Gewijzigd(const TWijziging& w);
@@ -121,9 +116,6 @@ class TContext : public QObject {
   void BerichtOntvangen(int soort, std::int32_t stempel);
 
  private:
-  void Toon(TWijziging::TSoort soort) {
-    Wijzig({}, voor::Niets, [this, soort] { return TWijziging{soort, comp_.ActieveTab, false}; });
-  }
   void Noteer(const TWijziging& w, const QString& stap, std::uint64_t samen);
   bool Stap(bool terug);
 

@@ -151,7 +151,7 @@ TEST_F(KopieTest, RoundTripIntoAnotherClass) {
   Kies(Ctx(), 1);
   EXPECT_TRUE(Aan(actie::Plakken));
   Comp().WisGewijzigd();
-  Ctx().MeldGewijzigd();
+  Meld(Ctx(), TWijziging::TSoort::Cellen);
   const std::uint32_t id = Comp().Club.IDCounter;
   Trigger(actie::Plakken);
   TKlasse& mx2 = K(1);
@@ -196,7 +196,7 @@ TEST_F(KopieTest, WithoutResultsIntoAnotherCompetition) {
 
   // Closing leaves no class to paste into.
   Comp().WisGewijzigd();
-  Ctx().LaatKlassenLos();
+  Ctx().Voorbereiden(voor::Loslaten);
   Comp().Sluiten();
   Meld(Ctx());
   EXPECT_FALSE(Aan(actie::Plakken));

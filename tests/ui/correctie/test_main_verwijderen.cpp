@@ -30,7 +30,7 @@ class VerwijderTest : public HoofdvensterTest {
   }
 
   void Bouw() {
-    Ctx().LaatKlassenLos();
+    Ctx().Voorbereiden(voor::Loslaten);
     TCompetitie& comp = Comp();
     comp.StandaardInstellingen(0);
     comp.Club.AlgOptie |= AlgPlaatsenOpslag;
@@ -123,7 +123,7 @@ TEST_F(VerwijderTest, PlaceTwoWithAndWithoutAdjusting) {
 TEST_F(VerwijderTest, StandingsRemovedFirst) {
   BerekenEindstanden(Comp(), Ctx().Staat(), TEindKeuze{}, 1, ',', nullptr);
   ASSERT_TRUE(HeeftEindstanden(Comp()));
-  Ctx().MeldKlasseGewijzigd();
+  Meld(Ctx(), TWijziging::TSoort::Cellen);
   NaarRij(1);
   const std::string naam = K(0).Rijder(1)->Rijder.Naam.Get();
   DelRijder(false);
@@ -169,7 +169,7 @@ TEST_F(VerwijderTest, RiderDataWindowButton) {
 
 TEST_F(VerwijderTest, NoRiderNoDialog) {
   K(0).SG.SetRowCount(K(0).SG.RowCount() + 1);  // a last row without a rider
-  Ctx().MeldKlasseGewijzigd();
+  Meld(Ctx(), TWijziging::TSoort::Cellen);
   NaarRij(5);
   ASSERT_EQ(5, K(0).SG.Row);
   Trigger(actie::RijderVerwijderen);  // an unscripted dialog would fail the test

@@ -547,8 +547,11 @@ bool TClubData::Toepassen() {
       gebruiker_.Vraag(T("Opslag methode van de uitslagen wijzigen ?"),
                        IGebruiker::Knoppen::JaNee) == IGebruiker::Antwoord::Ja)
     keuze.Opslag = naarPlaatsen;
-  ctx_.LaatKlassenLos();
-  ZetClubGegevens(comp_, keuze);
+  // Classes are rebuilt: nothing may show them meanwhile.
+  ctx_.Wijzig({}, voor::Loslaten, [&] {
+    ZetClubGegevens(comp_, keuze);
+    return TWijziging{TWijziging::TSoort::Club, 0};
+  });
   return true;
 }
 

@@ -163,9 +163,11 @@ void TSnelUit::HaalUitslag() {
   TKlasse* k = comp_.Actief();
   Memo1->clear();
   if (!k) return;
-  Memo1->setPlainText(Samen(kzo::HaalUitslag(comp_, *k, SpinEdit1->value())));
-  // The grid behind now shows the class in that order.
-  ctx_.MeldKlasseGewijzigd();
+  // The grid behind now shows the class in that order; an order is no reason to save.
+  ctx_.Wijzig({}, voor::Niets, [&] {
+    Memo1->setPlainText(Samen(kzo::HaalUitslag(comp_, *k, SpinEdit1->value())));
+    return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
+  });
 }
 
 bool TSnelUit::Toepassen() {
@@ -174,11 +176,15 @@ bool TSnelUit::Toepassen() {
   std::vector<std::string> regels = Regels();
   const TSnelKeuze keuze{RadioButton2->isChecked() ? SpinEdit1->value() : 0,
                          NieuweRijderKnop->isChecked()};
-  const TSnelUitkomst u = SnelUitslagen(comp_, *k, regels, keuze);
+  TSnelUitkomst u;
+  ctx_.Wijzig({}, voor::Niets, [&]() -> std::optional<TWijziging> {
+    u = SnelUitslagen(comp_, *k, regels, keuze);
+    if (u.Uitslag <= 0) return std::nullopt;
+    return TWijziging{TWijziging::TSoort::Klasse, comp_.ActieveTab};
+  });
   // Open again on the lines as checked, empty ones gone.
   if (u.Afloop == TSnelAfloop::Verbeteren) Memo1->setPlainText(Samen(regels));
   if (u.Melding != 0) ctx_.Gebruiker().Melding(u.Melding);
-  if (u.Uitslag > 0) ctx_.MeldGewijzigd();
   return u.Afloop != TSnelAfloop::Verbeteren;
 }
 
