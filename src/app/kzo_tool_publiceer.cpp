@@ -1,13 +1,10 @@
 #include "kzo_tool_publiceer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <span>
+#include <cstdio>
 
-#include "core/file/gewoonbestand.h"
 #include "core/scoring/meldlijst.h"
 #include "output/publiceer/publiceer.h"
+#include "output/publiceer/schrijfsite.h"
 #include "platform/qtbestandsopslag.h"
 
 namespace kzo {
@@ -53,16 +50,6 @@ std::string LeesArgumenten(const std::vector<std::string>& args, TPubliceerOpdra
   return {};
 }
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
-// A file whose bytes are already there is left alone: its date stays, so an upload that
-// compares dates copies only what changed.
-bool Gelijk(const QString& pad, const std::string& inhoud) {
-  QFile f(pad);
-  if (!f.open(QIODevice::ReadOnly) || f.size() != static_cast<qint64>(inhoud.size())) return false;
-  return f.readAll() == QByteArray::fromStdString(inhoud);
-}
-
 }  // namespace
 
 int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten& d) {
@@ -79,30 +66,13 @@ int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten&
     if (!tabs) return d.Gebruiksfout("--classes: geen klasse " + op.klassen);
     keuze.Klassen = *tabs;
   }
-  const QString map = QDir::cleanPath(Q(op.map));
-  if (QFileInfo(map).exists() && !QFileInfo(map).isDir()) {
-    d.Meld(op.map + ": kan niet schrijven: geen map");
-    return 3;
-  }
   TMeldLijst lijst;
   const std::vector<TSiteBestand> site = Publiceer(comp, keuze, d.Decimaal, &lijst);
   for (const auto& r : lijst.Regels()) std::fprintf(stderr, "%s\n", r.Tekst.c_str());
-
   TQtBestandsOpslag opslag;
-  for (const TSiteBestand& b : site) {
-    const QString pad = map + QLatin1Char('/') + Q(b.Naam);
-    if (!QDir().mkpath(QFileInfo(pad).absolutePath())) {
-      d.Meld(QFileInfo(pad).absolutePath().toStdString() + ": kan de map niet maken");
-      return 3;
-    }
-    if (Gelijk(pad, b.Inhoud)) continue;
-    const std::string naam = pad.toStdString();
-    if (TFout f = SchrijfUitvoerBestand(
-            opslag, naam,
-            std::span(reinterpret_cast<const std::uint8_t*>(b.Inhoud.data()), b.Inhoud.size()))) {
-      d.Meld(*f);
-      return 3;
-    }
+  if (TFout f = SchrijfSite(opslag, op.map, site)) {
+    d.Meld(*f);
+    return 3;
   }
   return 0;
 }

@@ -281,6 +281,7 @@ TEST_F(HoofdvensterTest, RulesEvaluatedWhenMenusOpen) {
   // No standings anywhere: "&Verwijder eindstanden" is off when "Be&rekenen" opens.
   emit c.Menu(TCommando::MenuBerekenen)->aboutToShow();
   EXPECT_FALSE(c.Actie(actie::VerwijderEindstanden)->isEnabled());
+  EXPECT_FALSE(c.Actie(actie::Waarom)->isEnabled());  // no standing to explain
   // A computed column: on, and the command takes it away again.
   const int kolommen = k.SG.ColCount();
   k.SG.SetColCount(kolommen + 1);
@@ -288,6 +289,7 @@ TEST_F(HoofdvensterTest, RulesEvaluatedWhenMenusOpen) {
   k.BN = 1;
   emit c.Menu(TCommando::MenuBerekenen)->aboutToShow();
   ASSERT_TRUE(c.Actie(actie::VerwijderEindstanden)->isEnabled());
+  EXPECT_TRUE(c.Actie(actie::Waarom)->isEnabled());
   c.Actie(actie::VerwijderEindstanden)->trigger();
   EXPECT_EQ(0, k.BN);
   EXPECT_EQ(kolommen, k.SG.ColCount());
@@ -333,9 +335,12 @@ TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
   };
   TCommando& c = f->Commando();
   EXPECT_EQ(QString::fromUtf8("&Nieuw …|&Openen …|&Klasse uit bestand toevoegen …|-|&Bewaren|"
-                              "B&ewaar als …|&Uitvoer tekst/html bestand …|-|P&rinteen …|-|"
-                              "&Afsluiten"),
+                              "B&ewaar als …|&Uitvoer tekst/html bestand …|&Publiceren …|-|"
+                              "P&rinteen …|-|&Afsluiten"),
             teksten(c.Menu(TCommando::MenuBestand)));
+  EXPECT_EQ(QString::fromUtf8("&Eindstanden …|&Verwijder eindstanden|&Waarom deze volgorde? …|"
+                              "&Dagklassement …"),
+            teksten(c.Menu(TCommando::MenuBerekenen)));
   EXPECT_EQ(QString::fromUtf8("&Ongedaan maken|Opni&euw|-|"
                               "&Gegevens rijder …|&Rijder toevoegen …|R&ijder verwijderen …|"
                               "&Verwijder rijder buitenmededingen …|-|"

@@ -128,6 +128,18 @@ std::optional<std::string> DoelReden(const std::string& naam) {
   return std::nullopt;
 }
 
+std::optional<std::string> MaakMap(const std::string& naam) {
+  std::error_code ec;
+  const fs::path pad = Pad(naam);
+  if (fs::is_directory(pad, ec)) return std::nullopt;
+  if (fs::exists(pad, ec)) return "geen map";
+  fs::create_directories(pad, ec);
+  if (ec) return FoutReden(Foutnummer(ec));
+  // Some systems report no error for a name that exists as something else.
+  if (!fs::is_directory(pad, ec)) return "geen map";
+  return std::nullopt;
+}
+
 TFout PlaatsUitvoer(IBestandsOpslag& opslag, const std::string& tijdelijk,
                     const std::string& doel) {
   TFout f = opslag.Synchroniseer(tijdelijk);

@@ -32,6 +32,10 @@ std::optional<std::string> LeesGewoonBestand(const std::string& naam, std::size_
 // pipe or device. None when it can, else the reason.
 std::optional<std::string> DoelReden(const std::string& naam);
 
+// Makes the folder naam and those above it that are missing. None when naam is a folder
+// afterwards, else the reason ("geen map" when it is something else).
+std::optional<std::string> MaakMap(const std::string& naam);
+
 // An output file (an export, a PDF) written the way a competition is saved, without the
 // ".BAK": the bytes go to a temporary file in the same folder, synced, which then replaces
 // naam in one rename. A failure or a killed run leaves the earlier file under naam as it

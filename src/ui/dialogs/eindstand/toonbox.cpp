@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextOption>
@@ -14,6 +15,7 @@
 
 #include "core/records/punten.h"
 #include "core/scoring/uitslagen/controle.h"
+#include "ui/dialogs/uitleg/waaromvenster.h"
 #include "ui/widgets/context.h"
 
 namespace kzo {
@@ -88,7 +90,11 @@ TToonBox::TToonBox(TContext& ctx, QWidget* ouder)
   ListBox1->setItemDelegate(new TTabDelegate(ListBox1));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ListBox1, 1);
-  layout->addWidget(MaakKnoppen(KnopOk | KnopHelp));
+  QDialogButtonBox* knoppen = MaakKnoppen(KnopOk | KnopHelp);
+  WaaromKnop = knoppen->addButton(T("&Waarom deze volgorde?"), QDialogButtonBox::ActionRole);
+  WaaromKnop->setAutoDefault(false);
+  connect(WaaromKnop, &QPushButton::clicked, this, &TToonBox::Waarom);
+  layout->addWidget(knoppen);
   resize(420, 300);
 
   // A click, or the user's arrow keys moving through the lines; never the list by itself.
@@ -113,6 +119,7 @@ int TToonBox::GetalNa(std::string_view tekst, std::size_t pos) {
 void TToonBox::ZetModus(bool normaal) {
   normal_ = normaal;
   setWindowTitle(normaal ? T("Gevonden fouten") : T("Stand niet kunnen bepalen van:"));
+  WaaromKnop->setVisible(!normaal);
   const QSignalBlocker stil(ListBox1);
   ListBox1->clear();
   const QFontMetrics fm(ListBox1->font());
@@ -204,6 +211,15 @@ void TToonBox::KlikNormaal(const TMeldLijst::TRegel& regel) {
     }
   }
   ctx_.Ga(ctx_.Competitie().ActieveTab, col, row);
+}
+
+void TToonBox::Waarom() {
+  const int i = std::max(ListBox1->currentRow(), 0);
+  const int tab = i < lijst_.Count() ? lijst_.Regel(i).Data : ctx_.Competitie().ActieveTab;
+  if (!ctx_.Competitie().Klasse(tab)) return;
+  TWaaromVenster v(ctx_, tab, this);
+  connect(&v, &TDialoog::Hulp, this, &TDialoog::Hulp);
+  v.Open(ctx_.Gebruiker());
 }
 
 void TToonBox::KlikGelijken(const TMeldLijst::TRegel& regel) {

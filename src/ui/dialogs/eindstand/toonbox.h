@@ -6,6 +6,7 @@
 #include "ui/widgets/dialoog.h"
 
 class QListWidget;
+class QPushButton;
 
 namespace kzo {
 
@@ -46,6 +47,9 @@ class TToonBox : public TDialoog {
   static int GetalNa(std::string_view tekst, std::size_t pos);
 
   QListWidget* ListBox1 = nullptr;
+  // Standings mode: the explanations of the ties in the class of the chosen line.
+  QPushButton* WaaromKnop = nullptr;
+  void Waarom();
 
  private:
   void Toon();

@@ -27,6 +27,7 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
   Maak(actie::Bewaar, T("&Bewaar"), T("Gegevens bewaren"));
   Maak(actie::BewaarAls, T("B&ewaar als …"));
   Maak(actie::Uitvoer, T("&Uitvoer tekst/html bestand …"));
+  Maak(actie::Publiceren, T("&Publiceren …"), T("De stand als website"));
   Maak(actie::Printen, T("P&rinteen …"), T("Afdrukken"));
   Maak(actie::Afsluiten, T("&Afsluiten"));
   Maak(actie::Rijder, T("&Gegevens rijder …"), T("Gegevens rijder bewerken"),
@@ -45,6 +46,7 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
   Maak(actie::ControleUitslagen, T("&Controle uitslagen …"), T("Uitslagen controleren"));
   Maak(actie::Eindstanden, T("&Eindstanden …"), T("Eindstanden berekenen"));
   Maak(actie::VerwijderEindstanden, T("&Verwijder eindstanden"));
+  Maak(actie::Waarom, T("&Waarom deze volgorde? …"));
   Maak(actie::Dagklassement, T("&Dagklassement …"), T("Bereken dagklassement"));
   Maak(actie::Snelzoeken, T("&Snelzoeken"), {}, QKeySequence(Qt::Key_F3));
   Maak(actie::UitgebreidZoeken, T("&Uitgebreid zoeken …"));
@@ -107,6 +109,7 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
   Zet(actie::Bewaar, false);
   Zet(actie::DQ, false);
   Zet(actie::VerwijderEindstanden, false);
+  Zet(actie::Waarom, false);
   BestandCommandos(false);
 }
 
@@ -154,14 +157,14 @@ void TCommando::BouwMenus(QMainWindow& venster) {
   };
   menu(MenuBestand, "&Bestand",
        {actie::Nieuw, actie::Openen, actie::KlasseToevoegen, 0, actie::Bewaren, actie::BewaarAls,
-        actie::Uitvoer, 0, actie::Printen, 0, actie::Afsluiten});
+        actie::Uitvoer, actie::Publiceren, 0, actie::Printen, 0, actie::Afsluiten});
   menu(MenuBewerken, "B&ewerken",
        {actie::Ongedaan, actie::Opnieuw, 0, actie::Rijder, actie::RijderToevoegen,
         actie::RijderVerwijderen, actie::VerwijderBM, 0, actie::Kopieer, actie::Plakken, 0,
         actie::SnelUitslagen, actie::UitslagKolommen, actie::UitslagenWissen, actie::DQ, 0,
         actie::InformatieUitslagen, actie::ControleUitslagen});
   menu(MenuBerekenen, "Be&rekenen",
-       {actie::Eindstanden, actie::VerwijderEindstanden, actie::Dagklassement});
+       {actie::Eindstanden, actie::VerwijderEindstanden, actie::Waarom, actie::Dagklassement});
   menu(MenuZoeken, "&Zoeken/Sorteren",
        {actie::Snelzoeken, actie::UitgebreidZoeken, 0, actie::AllesSelecteren,
         actie::SelecteerOneven, actie::SelectieOmkeren, actie::SelectieOpheffen, 0,
@@ -256,7 +259,7 @@ void TCommando::BestandCommandos(bool aan) {
   menus_[MenuZoeken]->menuAction()->setVisible(aan);
   for (int nr :
        {actie::Rijder, actie::KlasseToevoegen, actie::Bewaren, actie::BewaarAls, actie::Printen,
-        actie::RijderToevoegen, actie::RijderVerwijderen, actie::SnelUitslagen})
+        actie::RijderToevoegen, actie::RijderVerwijderen, actie::SnelUitslagen, actie::Publiceren})
     Zet(nr, aan);
 }
 
@@ -291,6 +294,8 @@ void TCommando::BijBewerkenOpenen() { Zet(actie::DQ, DQToegestaan(ctx_)); }
 void TCommando::BijBerekenenOpenen() {
   ctx_.Voorbereiden(voor::Bewerking);
   Zet(actie::VerwijderEindstanden, HeeftEindstanden(ctx_.Competitie()));
+  const TKlasse* k = ctx_.Klasse();
+  Zet(actie::Waarom, k && k->BN > 0);
 }
 
 void TCommando::BijContextOpenen() {

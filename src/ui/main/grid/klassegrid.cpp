@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/dialogs/uitleg/waaromvenster.h"
 #include "ui/widgets/stringgrid_kleur.h"
 #include "ui/widgets/tekst.h"
 
@@ -81,6 +82,7 @@ void TKlasseGrid::ToonKlasse(TKlasse* k) {
   if (Bewerkt()) SluitBewerking(true);
   klasse_ = k;
   colMode_ = 0;
+  uitleg_.reset();
   grid_->ZetHint({}, false);
   if (!k) {
     grid_->hide();
@@ -97,6 +99,7 @@ void TKlasseGrid::ToonKlasse(TKlasse* k) {
 // the class anew.
 void TKlasseGrid::NaWijziging(const TWijziging& w) {
   using S = TWijziging::TSoort;
+  uitleg_.reset();
   if ((w.soort != S::Cellen && w.soort != S::Positie) || !klasse_ || klasse_ != comp_.Actief())
     return;
   if (w.soort == S::Cellen)
@@ -255,12 +258,21 @@ void TKlasseGrid::KopSorteren(int kol) {
     max = kol;
   if (klasse_->BN == 3 && kind > 6) kind += 10;
   Sorteer(kind, nummer, max, richting);
+  uitleg_.reset();
   grid_->InvalidateGrid();
   emit CelGekozen(grid_->Col(), grid_->Row());
 }
 
 void TKlasseGrid::ActiveSGMouseMove(QPoint pos) {
   const QPoint cel = grid_->MouseToCell(pos);
+  // The position of a rider tied with a neighbour: why they stand in this order.
+  if (klasse_ && klasse_->BN > 0 && cel.x() == 1 && cel.y() >= 1 &&
+      cel.y() < klasse_->SG.RowCount()) {
+    if (!uitleg_) uitleg_ = StandUitleg(ctx_, *klasse_);
+    const QString tekst = UitlegBijRij(*uitleg_, cel.y());
+    grid_->ZetHint(tekst, !tekst.isEmpty());
+    return;
+  }
   const TColData* cd = klasse_ && cel.y() == 0 && cel.x() >= 0 && cel.x() < klasse_->SG.ColCount()
                            ? klasse_->SG.Kolom(cel.x())
                            : nullptr;

@@ -3,8 +3,11 @@
 #include <QChar>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "core/model/competitie.h"
+#include "core/scoring/uitleg.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
 #include "ui/widgets/stringgrid.h"
@@ -104,6 +107,9 @@ class TKlasseGrid : public QWidget {
   int bewerkKol_ = 0, bewerkRij_ = 0;  // the cell under the editor
   bool inExit_ = false;
   bool rijderDataZichtbaar_ = false;
+  // The tie explanations of the standing shown, for the position cells' hints; made on the
+  // first hint and dropped by every change.
+  std::optional<std::vector<TGelijkUitleg>> uitleg_;
 };
 
 // The hint and status text of a result column: date and remark of its series.

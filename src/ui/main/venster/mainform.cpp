@@ -40,6 +40,8 @@
 #include "ui/main/racedag/infocommando.h"
 #include "ui/main/racedag/kolomcommando.h"
 #include "ui/main/racedag/snelcommando.h"
+#include "ui/main/uitleg/waaromcommando.h"
+#include "ui/main/uitvoer/publiceercommando.h"
 #include "ui/main/venster/hulp.h"
 #include "ui/main/venster/opstart.h"
 #include "ui/main/venster/status.h"
@@ -114,6 +116,8 @@ void TMainForm::MaakCommandos() {
   rijder_->Registreer(c);
   (new TUitvoerCommando(*ctx_, this))->Registreer(c);
   (new TAfdrukCommando(*ctx_, this))->Registreer(c);
+  (new TPubliceerCommando(*ctx_, this))->Registreer(c);
+  (new TWaaromCommando(*ctx_, this))->Registreer(c);
   (new TEindstandCommando(*ctx_, this))->Registreer(c);
   (new TInfoCommando(*ctx_, this))->Registreer(c);
   (new TControleCommando(*ctx_, this))->Registreer(c);
