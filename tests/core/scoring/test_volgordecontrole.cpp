@@ -169,6 +169,22 @@ TEST(VolgordeControle, IgnoredLinesTakeNoPlace) {
   EXPECT_EQ(in.Regels.size(), 4u);  // the empty line went, as the dialog shows it
 }
 
+// A refused order says whether the lines are to be put right (the dialog stays open on
+// them) or there was nothing to enter.
+TEST(VolgordeControle, RefusalsSayHowTheEntryEnds) {
+  Fixture f;
+  TVolgordeInvoer dubbel{Regels("52\n\n52dnf"), {0, true}, {}};
+  TSnelUitkomst u = VoerVolgordeIn(f.w.comp, *f.klasse, dubbel);
+  EXPECT_EQ(u.Melding, 22u);
+  EXPECT_EQ(u.Afloop, TSnelAfloop::Verbeteren);
+  EXPECT_EQ(dubbel.Regels, Regels("52\n52dnf"));
+  TVolgordeInvoer leeg{Regels("\n "), {0, true}, {}};
+  u = VoerVolgordeIn(f.w.comp, *f.klasse, leeg);
+  EXPECT_EQ(u.Melding, 21u);
+  EXPECT_EQ(u.Afloop, TSnelAfloop::Geweigerd);
+  EXPECT_EQ(f.klasse->NR_Uit(), 2);
+}
+
 TEST(VolgordeControle, NamesTheFileCannotHold) {
   Fixture f;
   TVolgordeInvoer in{Regels("144\n44;J\xC3\xB6rg \xCE\xA9\n45"), {0, true}, {}};

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,53 @@ TEST_F(SnelUitTest, MemoChecksEveryEnter) {
     return static_cast<int>(QDialog::Rejected);
   });
   EXPECT_EQ(g.meldingen.size(), 1u);
+}
+
+// Under the memo, as it is typed: a typo with the number meant and the choice to add or
+// ignore it, an order entered before, a refusal naming its start numbers.
+TEST_F(SnelUitTest, TheFindingsShowAsTheOrderIsTyped) {
+  TKlasse& k = K(0);
+  const int rijen = k.SG.RowCount();
+  Snel([&](TSnelUit& d) {
+    d.show();
+    EXPECT_TRUE(d.Bevindingen->text().isEmpty());
+    EXPECT_TRUE(d.Onbekend->isHidden());
+    QTest::keyClicks(d.Memo1, QStringLiteral("103"));
+    QTest::keyClick(d.Memo1, Qt::Key_Return);
+    QTest::keyClicks(d.Memo1, QStringLiteral("110"));
+    EXPECT_TRUE(d.Bevindingen->text().contains(
+        QStringLiteral("Regel 2: 110 \u2014 bedoelt u 101? Wordt een nieuwe rijder.")))
+        << d.Bevindingen->text().toStdString();
+    EXPECT_TRUE(d.Bevindingen->text().startsWith(
+        QStringLiteral("Klasse MX1, uitslag 4: 2 rijders, nieuw 110")));
+    EXPECT_FALSE(d.Onbekend->isHidden());
+    EXPECT_EQ(d.Onbekend->count(), 1);
+    if (d.Onbekend->count() != 1) return static_cast<int>(QDialog::Rejected);
+    EXPECT_EQ(d.Onbekend->item(0)->checkState(), Qt::Checked);
+    d.Onbekend->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(d.Bevindingen->text().contains(QStringLiteral("Regel wordt genegeerd.")));
+    QTest::keyClick(d.Memo1, Qt::Key_Return);
+    QTest::keyClicks(d.Memo1, QStringLiteral("102"));
+    EXPECT_EQ(d.Onbekend->item(0)->checkState(), Qt::Unchecked);  // the choice stays
+    return TScriptGebruiker::Ok(d);
+  });
+  EXPECT_TRUE(g.meldingen.empty());
+  ASSERT_EQ(k.NR_Uit(), 4);
+  EXPECT_EQ(k.SG.RowCount(), rijen);  // 110 was ignored
+  EXPECT_EQ(Nr("103").Uitslag(4), 1);
+  EXPECT_EQ(Nr("102").Uitslag(4), 2);
+
+  Snel([&](TSnelUit& d) {
+    d.Memo1->setPlainText(QStringLiteral("103\n102\n"));
+    EXPECT_TRUE(
+        d.Bevindingen->text().contains(QStringLiteral("Deze volgorde is gelijk aan uitslag 4.")))
+        << d.Bevindingen->text().toStdString();
+    EXPECT_TRUE(d.Onbekend->isHidden());
+    d.Memo1->setPlainText(QStringLiteral("103\n102\n103dnf"));
+    EXPECT_EQ(d.Bevindingen->text(), Q(MeldingTekst(22)) + QStringLiteral("\n103"));
+    return static_cast<int>(QDialog::Rejected);
+  });
+  EXPECT_EQ(k.NR_Uit(), 4);
 }
 
 TEST_F(SnelUitTest, ResultChoicesFollowTheColumns) {

@@ -6,6 +6,7 @@
 
 #include "core/records/cp1252.h"
 #include "core/records/getal.h"
+#include "core/records/meldcodes.h"
 #include "core/records/punten.h"
 #include "core/scoring/uitslagen/controle.h"
 
@@ -233,7 +234,12 @@ TSnelUitkomst VoerVolgordeIn(TCompetitie& comp, TKlasse& k, TVolgordeInvoer& inv
   TSnelUitkomst uit;
   if (invoer.Regels.empty()) return uit;
   // The checks look at the order as typed, before lines are left out.
-  if ((uit.Melding = ControleerSnelRegels(invoer.Regels)) != 0) return uit;
+  if ((uit.Melding = ControleerSnelRegels(invoer.Regels)) != 0) {
+    // As the quick entry: lines to put right keep the dialog open, no lines at all do not.
+    uit.Afloop =
+        uit.Melding == meld::GeenStartnrs ? TSnelAfloop::Geweigerd : TSnelAfloop::Verbeteren;
+    return uit;
+  }
   std::set<std::string> bekend;
   for (int r = 1; r < k.SG.RowCount(); ++r)
     if (const TRijder* rd = k.Rijder(r)) bekend.insert(HoofdLetters(Trim(rd->Rijder.RijNr.Get())));

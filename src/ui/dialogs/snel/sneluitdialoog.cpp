@@ -7,16 +7,20 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/file/meldingen.h"
+#include "core/records/cp1252.h"
 #include "core/records/opties.h"
 #include "core/scoring/uitslagen/sneluit.h"
+#include "core/scoring/uitslagen/volgordecontrole.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/gebruiker.h"
 
@@ -47,10 +51,18 @@ TSnelUit::TSnelUit(TContext& ctx, QWidget* ouder)
   positie->addWidget(Label1);
   positie->addWidget(Label2);
   positie->addStretch();
+  Bevindingen = new QLabel;
+  Bevindingen->setWordWrap(true);
+  Bevindingen->setTextFormat(Qt::PlainText);
+  Onbekend = new QListWidget;
+  Onbekend->setMaximumHeight(Onbekend->fontMetrics().lineSpacing() * 6);
+  Onbekend->hide();
   auto* links = new QVBoxLayout;
   links->addWidget(Label3);
   links->addWidget(Memo1, 1);
   links->addLayout(positie);
+  links->addWidget(Bevindingen);
+  links->addWidget(Onbekend);
 
   RadioButton1 = new QRadioButton(T("Als nieuwe uitslag"));
   RadioButton2 = new QRadioButton(T("Wijzig uitslag kolom :"));
@@ -94,6 +106,23 @@ TSnelUit::TSnelUit(TContext& ctx, QWidget* ouder)
   connect(RadioButton2, &QRadioButton::toggled, this, &TSnelUit::Inschakelen);
   connect(Button4, &QPushButton::clicked, this, &TSnelUit::HaalUitslag);
   connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, &TSnelUit::ToonPositie);
+  connect(Memo1, &QPlainTextEdit::textChanged, this, &TSnelUit::Controleer);
+  connect(RadioButton1, &QRadioButton::toggled, this, &TSnelUit::Controleer);
+  connect(SpinEdit1, &QSpinBox::valueChanged, this, &TSnelUit::Controleer);
+  // A new default applies to every unknown number again.
+  connect(NieuweRijderKnop, &QRadioButton::toggled, this, [this] {
+    toevoegen_.clear();
+    Controleer();
+  });
+  connect(Onbekend, &QListWidget::itemChanged, this, &TSnelUit::OnbekendGewijzigd);
+}
+
+// The controls go after this object's members: what they still say on the way out (the
+// memo's text, a toggle) must not reach the findings.
+TSnelUit::~TSnelUit() {
+  for (QObject* o :
+       std::initializer_list<QObject*>{Memo1, RadioButton1, SpinEdit1, NieuweRijderKnop, Onbekend})
+    o->disconnect(this);
 }
 
 void TSnelUit::Laden() {
@@ -115,6 +144,7 @@ void TSnelUit::Laden() {
   }
   Inschakelen();
   ToonPositie();
+  Controleer();
 }
 
 void TSnelUit::Inschakelen() {
@@ -134,6 +164,60 @@ std::vector<std::string> TSnelUit::Regels() const {
   regels.reserve(static_cast<std::size_t>(blokken.size()));
   for (const QString& b : blokken) regels.push_back(S(b));
   return regels;
+}
+
+TVolgordeInvoer TSnelUit::Invoer() const {
+  return {Regels(),
+          {RadioButton2->isChecked() ? SpinEdit1->value() : 0, NieuweRijderKnop->isChecked()},
+          toevoegen_};
+}
+
+void TSnelUit::Controleer() {
+  const TKlasse* k = comp_.Actief();
+  const TVolgordeInvoer invoer = Invoer();
+  // Nothing typed yet is no refusal to show.
+  const bool leeg = std::all_of(invoer.Regels.begin(), invoer.Regels.end(), [](const auto& r) {
+    return r.find_first_not_of(" \t\r") == std::string::npos;
+  });
+  TVolgordeControle c;
+  if (k && !leeg) c = ControleerVolgorde(comp_, *k, invoer);
+  QStringList tekst;
+  if (k && !leeg) {
+    if (c.Melding) {
+      // The refusal "&Ok" would give, with the start numbers it is about.
+      tekst << Q(MeldingTekst(c.Melding));
+      if (!c.Wie.empty()) tekst << Q(c.Wie);
+    } else {
+      tekst << Q(c.Samenvatting(*k));
+      for (const std::string& t : c.Teksten()) tekst << Q(t);
+    }
+  }
+  Bevindingen->setText(tekst.join(QLatin1Char('\n')));
+
+  QStringList nummers;
+  for (const TOnbekendNr& o : c.Onbekend) nummers << Q(HoofdLetters(o.Startnr));
+  QStringList getoond;
+  for (int i = 0; i < Onbekend->count(); ++i)
+    getoond << Onbekend->item(i)->data(Qt::UserRole).toString();
+  const QSignalBlocker stil(Onbekend);
+  if (getoond != nummers) {
+    Onbekend->clear();
+    for (const TOnbekendNr& o : c.Onbekend) {
+      auto* item = new QListWidgetItem(T("%1 als nieuwe rijder toevoegen").arg(Q(o.Startnr)));
+      item->setData(Qt::UserRole, Q(HoofdLetters(o.Startnr)));
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      Onbekend->addItem(item);
+    }
+  }
+  for (std::size_t i = 0; i < c.Onbekend.size(); ++i)
+    Onbekend->item(static_cast<int>(i))
+        ->setCheckState(c.Onbekend[i].Toevoegen ? Qt::Checked : Qt::Unchecked);
+  Onbekend->setVisible(!c.Onbekend.empty());
+}
+
+void TSnelUit::OnbekendGewijzigd(QListWidgetItem* item) {
+  toevoegen_[S(item->data(Qt::UserRole).toString())] = item->checkState() == Qt::Checked;
+  Controleer();
 }
 
 bool TSnelUit::EnterToegestaan() {
@@ -163,33 +247,30 @@ void TSnelUit::HaalUitslag() {
   TKlasse* k = comp_.Actief();
   Memo1->clear();
   if (!k) return;
-  // The grid behind now shows the class in that order; an order is no reason to save.
-  ctx_.Wijzig({}, voor::Niets, [&] {
-    Memo1->setPlainText(Samen(kzo::HaalUitslag(comp_, *k, SpinEdit1->value())));
-    return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
-  });
+  Memo1->setPlainText(Samen(kzo::HaalUitslag(comp_, *k, SpinEdit1->value())));
+  // The grid behind now shows the class in that order.
+  ctx_.MeldKlasseGewijzigd();
 }
 
 bool TSnelUit::Toepassen() {
   TKlasse* k = comp_.Actief();
   if (!k) return true;
-  std::vector<std::string> regels = Regels();
-  const TSnelKeuze keuze{RadioButton2->isChecked() ? SpinEdit1->value() : 0,
-                         NieuweRijderKnop->isChecked()};
+  TVolgordeInvoer invoer = Invoer();
   TSnelUitkomst u;
   ctx_.Wijzig({}, voor::Niets, [&]() -> std::optional<TWijziging> {
-    u = SnelUitslagen(comp_, *k, regels, keuze);
+    u = VoerVolgordeIn(comp_, *k, invoer);
     if (u.Uitslag <= 0) return std::nullopt;
     return TWijziging{TWijziging::TSoort::Klasse, comp_.ActieveTab};
   });
   // Open again on the lines as checked, empty ones gone.
-  if (u.Afloop == TSnelAfloop::Verbeteren) Memo1->setPlainText(Samen(regels));
+  if (u.Afloop == TSnelAfloop::Verbeteren) Memo1->setPlainText(Samen(invoer.Regels));
   if (u.Melding != 0) ctx_.Gebruiker().Melding(u.Melding);
   return u.Afloop != TSnelAfloop::Verbeteren;
 }
 
 void TSnelUit::done(int r) {
   Memo1->clear();
+  toevoegen_.clear();
   TDialoog::done(r);
 }
 

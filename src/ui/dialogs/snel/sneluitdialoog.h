@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -16,9 +19,11 @@ class QSpinBox;
 namespace kzo {
 
 class TContext;
+struct TVolgordeInvoer;
 
 // "Snel uitslagen toevoegen": a finishing order typed or pasted as one start number a
-// line becomes a new result column of the active class or replaces result N.
+// line becomes a new result column of the active class or replaces result N. What the
+// order would do shows under the memo as it is typed, before anything is stored.
 class TSnelUit : public TDialoog {
   Q_OBJECT
 
@@ -26,6 +31,7 @@ class TSnelUit : public TDialoog {
   static constexpr int Help = 240;
 
   explicit TSnelUit(TContext& ctx, QWidget* ouder = nullptr);
+  ~TSnelUit() override;
 
   // The result choices from the active class and the grid's current column.
   void Laden() override;
@@ -40,6 +46,11 @@ class TSnelUit : public TDialoog {
   // The memo's lines as the checks count them: the empty line the caret sits on after
   // the last Enter is no line yet.
   std::vector<std::string> Regels() const;
+  // The findings under the memo and the list of unknown numbers, from the order as it is.
+  void Controleer();
+
+  // Per unknown start number: checked, the rider is added; unchecked, the line is ignored.
+  void OnbekendGewijzigd(QListWidgetItem* item);
 
   QLabel* Label3 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
@@ -52,6 +63,8 @@ class TSnelUit : public TDialoog {
   QGroupBox* RadioGroup1 = nullptr;
   QRadioButton* NieuweRijderKnop = nullptr;  // "Als nieuwe rijder toevoegen"
   QRadioButton* NegerenKnop = nullptr;       // "Negeren"
+  QLabel* Bevindingen = nullptr;             // the findings, one a line
+  QListWidget* Onbekend = nullptr;           // the unknown start numbers, checked: added
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -59,9 +72,12 @@ class TSnelUit : public TDialoog {
  private:
   // Enter in the memo: false swallows it.
   bool EnterToegestaan();
+  TVolgordeInvoer Invoer() const;
 
   TContext& ctx_;
   TCompetitie& comp_;
+  // The user's choice per unknown start number (upper case); others follow the default.
+  std::map<std::string, bool> toevoegen_;
 };
 
 }  // namespace kzo
