@@ -247,9 +247,11 @@ void TSnelUit::HaalUitslag() {
   TKlasse* k = comp_.Actief();
   Memo1->clear();
   if (!k) return;
-  Memo1->setPlainText(Samen(kzo::HaalUitslag(comp_, *k, SpinEdit1->value())));
-  // The grid behind now shows the class in that order.
-  ctx_.MeldKlasseGewijzigd();
+  // The grid behind now shows the class in that order; an order is no reason to save.
+  ctx_.Wijzig({}, voor::Niets, [&] {
+    Memo1->setPlainText(Samen(kzo::HaalUitslag(comp_, *k, SpinEdit1->value())));
+    return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
+  });
 }
 
 bool TSnelUit::Toepassen() {
