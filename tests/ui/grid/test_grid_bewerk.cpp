@@ -280,20 +280,12 @@ TEST_F(GridTest, EnterAndArrowsMoveTheCursorAfterAnAcceptedValue) {
   EXPECT_EQ(kg->Grid()->Col(), kg->Grid()->LeftCol());
   EXPECT_EQ(kg->Grid()->Row(), 2);
 
-  Ga(laatste, 2);
-  Toets('6');
-  EditToets(Qt::Key_Return);
-  EXPECT_EQ(kg->Grid()->Col(), laatste);
-  EXPECT_EQ(kg->Grid()->Row(), 2);
-  EXPECT_EQ(Rijder(2).Uitslag(3), 6);
-
-  // Down from the last row goes round to row 1, up from row 1 to the last row.
-  Toets('7');
-  EditToets(Qt::Key_Down);
-  EXPECT_EQ(kg->Grid()->Row(), 1);
+  // Up from row 1 goes round to the last row.
+  Ga(laatste, 1);
   Toets('8');
   EditToets(Qt::Key_Up);
   EXPECT_EQ(kg->Grid()->Row(), 2);
+  EXPECT_EQ(kg->Grid()->Col(), laatste);
   EXPECT_EQ(Rijder(1).Uitslag(3), 8);
 
   // Enter without a change closes the editor but does not move.
@@ -301,6 +293,45 @@ TEST_F(GridTest, EnterAndArrowsMoveTheCursorAfterAnAcceptedValue) {
   EditToets(Qt::Key_Return);
   EXPECT_FALSE(kg->Bewerkt());
   EXPECT_EQ(kg->Grid()->Col(), laatste);
+}
+
+// As in a spreadsheet: Enter at the end of the last filled row, or Down on it, starts a
+// new rider row with a fresh identity, typed into at once.
+TEST_F(GridTest, EnterOrDownOnTheLastFilledRowStartsANewRider) {
+  comp.Club.AlgOptie = 0x01;
+  Vul({"A", "B"});
+  Toon();
+  const int laatste = kg->Grid()->ColCount() - 1;
+  Ga(laatste, 2);
+  Toets('6');
+  EditToets(Qt::Key_Return);
+  EXPECT_EQ(Rijder(2).Uitslag(3), 6);
+  ASSERT_EQ(Klasse().SG.RowCount(), 4);
+  EXPECT_EQ(kg->Grid()->RowCount(), 4);
+  EXPECT_EQ(kg->Grid()->Row(), 3);
+  EXPECT_EQ(kg->Grid()->Col(), kg->Grid()->LeftCol());
+  ASSERT_TRUE(kg->Bewerkt());
+  EXPECT_TRUE(Rijder(3).IsLeeg());
+  EXPECT_NE(Rijder(3).Rijder.IDnum, Rijder(1).Rijder.IDnum);
+  EXPECT_NE(Rijder(3).Rijder.IDnum, Rijder(2).Rijder.IDnum);
+
+  EditToets(Qt::Key_Escape);
+  Ga(2, 3);
+  Toets('C');
+  QTest::keyClicks(kg->Editor(), "or");
+  EditToets(Qt::Key_Down);
+  EXPECT_EQ(Rijder(3).Rijder.Naam.Get(), "Cor");
+  ASSERT_EQ(Klasse().SG.RowCount(), 5);
+  EXPECT_EQ(kg->Grid()->Row(), 4);
+  EXPECT_EQ(kg->Grid()->Col(), 2);
+  EXPECT_TRUE(kg->Bewerkt());
+  EXPECT_NE(Rijder(4).Rijder.IDnum, Rijder(3).Rijder.IDnum);
+
+  // Down on the new row with nothing typed: it stays the one empty row.
+  EditToets(Qt::Key_Down);
+  EXPECT_EQ(Klasse().SG.RowCount(), 5);
+  EXPECT_TRUE(Rijder(4).IsLeeg());
+  EXPECT_EQ(gewijzigd, 2);  // the two values typed; an empty rider is no change to save
 }
 
 TEST_F(GridTest, StartingAnEditRemovesTheFinalStandings) {

@@ -93,6 +93,8 @@ class TKlasseGrid : public QWidget {
   void NaSelectie();
   void ToonEditorMenu(const QPoint& pos);
   void NaarCel(int c, int r);
+  // Past the last filled row: a new rider row, edited in column col; false on an empty row.
+  bool NieuweRij(int col);
 
   TContext& ctx_;
   TCompetitie& comp_;

@@ -187,6 +187,8 @@ bool TKlasseGrid::Edit1KeyPress(QKeyEvent* e) {
           NaarCel(c + 1, r);
         else if (r < grid_->RowCount() - 1)
           NaarCel(grid_->LeftCol(), r + 1);
+        else
+          NieuweRij(grid_->LeftCol());
       }
       return true;
     }
@@ -226,10 +228,32 @@ bool TKlasseGrid::Edit1KeyDown(QKeyEvent* e) {
     int r = grid_->Row();
     if (e->key() == Qt::Key_Up)
       r = r <= eerste ? laatste : r - 1;
+    else if (r >= laatste && NieuweRij(grid_->Col()))
+      return true;
     else
       r = r >= laatste ? eerste : r + 1;
     NaarCel(grid_->Col(), r);
   }
+  return true;
+}
+
+bool TKlasseGrid::NieuweRij(int col) {
+  const TRijder* rd = klasse_ ? klasse_->SG.Rijder(grid_->Row()) : nullptr;
+  if (!rd || rd->IsLeeg()) return false;
+  const auto w =
+      ctx_.Wijzig(T("Rijder toevoegen"), voor::Niets, [&]() -> std::optional<TWijziging> {
+        const int rij = NieuweRijderRij(*klasse_, comp_.Club.IDCounter);
+        if (rij < 0) return std::nullopt;
+        klasse_->SG.Col = col;
+        klasse_->SG.Row = rij;
+        // An empty rider is no data yet.
+        return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab, false};
+      });
+  if (!w) {
+    gebruiker_.Piep();  // the class is full
+    return true;
+  }
+  StartBewerken(QChar());
   return true;
 }
 
