@@ -547,10 +547,11 @@ bool TClubData::Toepassen() {
       gebruiker_.Vraag(T("Opslag methode van de uitslagen wijzigen ?"),
                        IGebruiker::Knoppen::JaNee) == IGebruiker::Antwoord::Ja)
     keuze.Opslag = naarPlaatsen;
-  // Classes are rebuilt: nothing may show them meanwhile.
+  // Classes are rebuilt: nothing may show them meanwhile. The club settings mark the
+  // competition themselves.
   ctx_.Wijzig({}, voor::Loslaten, [&] {
     ZetClubGegevens(comp_, keuze);
-    return TWijziging{TWijziging::TSoort::Club, 0};
+    return TWijziging{TWijziging::TSoort::Club, 0, false};
   });
   return true;
 }
