@@ -178,6 +178,38 @@ TEST_F(EindstandTest, CancelComputesNothing) {
   EXPECT_EQ(0, K(0).BN);
 }
 
+// The club's choice is kept in the file: a named step, saved, and the dialog's default
+// after reopening; the same choice again changes nothing.
+TEST_F(EindstandTest, TheChoiceIsRememberedInTheFile) {
+  const QString pad = MaakBestand(QStringLiteral("club.kzo"));
+  Open(pad);
+  CalcTonen = [](TCalc& d) {
+    d.GemiddeldeKnop->click();
+    d.BMLijst->setCurrentIndex(2);
+    return true;
+  };
+  LijstTonen = [](TToonBox&) {};
+  Eindstanden();
+  EXPECT_TRUE(Comp().IsGewijzigd());
+  EXPECT_EQ(Ctx().Geschiedenis().OngedaanNaam(), "Eindstanden");
+  Trigger(actie::Bewaren);
+  EXPECT_FALSE(Comp().IsGewijzigd());
+
+  f = std::make_unique<TMainForm>(g, inst, disk, klok);
+  Open(pad);
+  EXPECT_EQ(87, Ctx().Staat().EindOptie);
+  int geopend = 0;
+  CalcTonen = [&](TCalc& d) {
+    ++geopend;
+    EXPECT_TRUE(d.GemiddeldeKnop->isChecked());
+    EXPECT_EQ(2, d.BMLijst->currentIndex());
+    return true;
+  };
+  Eindstanden();
+  EXPECT_EQ(1, geopend);
+  EXPECT_FALSE(Comp().IsGewijzigd());
+}
+
 // Tab 0 "MX1" a small class; tab 1 "Open" with 500 riders on one result, all different
 // except rows 123..125.
 void BouwGroteKlasse(TCompetitie& comp, const TKlok& klok) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/file/keuzes.h"
 #include "core/records/instellingen.h"
 #include "ui/widgets/gebruiker.h"
 
@@ -137,7 +138,7 @@ TCalc::TCalc(TCompetitie& comp, TRekenStaat& staat, char decimaal, TMeldLijst* m
 }
 
 void TCalc::Laden() {
-  const TEindKeuze k = EindKeuzeVan(staat_.EindOptie);
+  const TEindKeuze k = EindKeuzeVan(LeesKeuzes(comp_.MynData).EindOptie.value_or(staat_.EindOptie));
   {
     // The rules run once, after all controls are set.
     QObject* const knoppen[] = {BrutoNettoKnop, GemiddeldeKnop,  NettoBox,
@@ -190,6 +191,7 @@ TEindKeuze TCalc::Keuze() const {
 }
 
 void TCalc::Afronden() {
+  if (Bewaren) Bewaren(EindOptieWoord(Keuze()));
   BerekenEindstanden(comp_, staat_, Keuze(), NettoSpin->value(), decimaal_, meldingen_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/model/competitie.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/rekencontext.h"
@@ -28,7 +30,8 @@ class TCalc : public TDialoog {
   TCalc(TCompetitie& comp, TRekenStaat& staat, char decimaal, TMeldLijst* meldingen,
         QWidget* ouder = nullptr);
 
-  // The controls from the option word of the last run and the active class.
+  // The controls from the club's remembered choice (else the last run's option word) and
+  // the active class.
   void Laden() override;
   // The choices the controls show now.
   TEindKeuze Keuze() const;
@@ -36,6 +39,9 @@ class TCalc : public TDialoog {
   void Afronden() override;
   // The enabling rules; run on every click of the radio buttons and total boxes.
   void Inschakelen();
+
+  // Called on "&Ok" with the option word chosen, before the standings are computed.
+  std::function<void(int eindOptie)> Bewaren;
 
   static QString AantalTekst(int n);
   static QString NettoRegelTekst(const TClubInfo& club);

@@ -1,5 +1,6 @@
 #include "ui/main/commando/eindstandcommando.h"
 
+#include "core/file/keuzes.h"
 #include "core/file/meldingen.h"
 #include "ui/dialogs/eindstand/calc.h"
 #include "ui/dialogs/eindstand/toonbox.h"
@@ -29,9 +30,19 @@ void TEindstandCommando::Eindstanden() {
   // The message list collects the ties while the standings are computed.
   TToonBox box(ctx_, ctx_.Venster());
   // Standings are working values: shown, but no step and no change of the file.
+  TCalc d(comp, ctx_.Staat(), ctx_.Decimaal(), &box.Lijst(), ctx_.Venster());
+  // The club's choice is remembered in the file: a step of its own, taken before the
+  // standings show (a step waits while they do), and only when the choice changed.
+  d.Bewaren = [&](int optie) {
+    if (LeesKeuzes(comp.MynData).EindOptie == optie) return;
+    ctx_.Wijzig(T("Eindstanden"), voor::Eindstanden, [&] {
+      BewaarKeuzes(comp.MynData, TKeuzes{optie, {}, {}});
+      return TWijziging{TWijziging::TSoort::Instellingen, comp.ActieveTab};
+    });
+  };
+  const bool ok = ctx_.Open(d);
   ctx_.Wijzig(T("Eindstanden"), voor::Niets, [&]() -> std::optional<TWijziging> {
-    TCalc d(comp, ctx_.Staat(), ctx_.Decimaal(), &box.Lijst(), ctx_.Venster());
-    if (!ctx_.Open(d)) return std::nullopt;
+    if (!ok) return std::nullopt;
     return TWijziging{TWijziging::TSoort::Klasse, comp.ActieveTab, false};
   });
   if (box.HebTekst()) box.Gelijken();
