@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/file/keuzes.h"
 #include "output/tekstuitvoer.h"
 #include "test_main_opzet.h"
 #include "ui/dialogs/uitvoer/tekstuit.h"
@@ -60,6 +61,23 @@ TEST_F(UitvoerTest, ExportsTheCurrentClassAndRemembersTheChoicesForTheRun) {
     return false;
   });
   EXPECT_EQ(1, g.bestandsvragen.size());
+
+  // "Alle klassen" is the club's choice, kept in the competition as a step of its own; the
+  // dialog opens on what the competition keeps.
+  g.bestanden.push_back(Pad(QStringLiteral("alle.htm")));
+  Voer([](TTekstUit& d) {
+    EXPECT_TRUE(d.HuidigeKlasse->isChecked());
+    d.AlleKlassen->setChecked(true);
+    return true;
+  });
+  EXPECT_EQ(LeesKeuzes(Comp().MynData).ExportAlleKlassen, std::optional<bool>(true));
+  EXPECT_TRUE(Comp().IsGewijzigd());
+  EXPECT_EQ(Ctx().Geschiedenis().OngedaanNaam(), "Uitvoer");
+  BewaarKeuzes(Comp().MynData, TKeuzes{{}, false, {}});
+  Voer([](TTekstUit& d) {
+    EXPECT_TRUE(d.HuidigeKlasse->isChecked());
+    return false;
+  });
 
   // A class without results has nothing to export.
   Kies(Ctx(), 1);

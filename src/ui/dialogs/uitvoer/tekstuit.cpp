@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/file/keuzes.h"
 #include "ui/dialogs/uitvoer/uitvoerbestand.h"
 #include "ui/widgets/gebruiker.h"
 
@@ -195,6 +196,8 @@ void TTekstUit::Laden() {
    : o.A(UitASelectieKlassen) ? SelectieKlassen
                               : HuidigeKlasse)
       ->setChecked(true);
+  if (const auto alle = LeesKeuzes(comp_.MynData).ExportAlleKlassen)
+    (*alle ? AlleKlassen : HuidigeKlasse)->setChecked(true);
   (o.A(UitAPuntkomma)      ? Puntkomma
    : o.A(UitAElkVeldRegel) ? ElkVeldRegel
    : o.A(UitAKarakter)     ? Karakter
@@ -269,6 +272,7 @@ bool TTekstUit::Uitvoeren(const TTekstUitOpties& o, const QString& map, char dec
 void TTekstUit::Afronden() {
   const TTekstUitOpties o = Opties();
   onthouden_ = OptiesOnthouden(o);
+  if (Bewaren && !SelectieKlassen->isChecked()) Bewaren(AlleKlassen->isChecked());
   Uitvoeren(o, map_, decimaal_);
 }
 

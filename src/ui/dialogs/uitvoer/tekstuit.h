@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "core/model/competitie.h"
@@ -30,7 +31,8 @@ class TTekstUit : public TDialoog {
   TTekstUit(TCompetitie& comp, IGebruiker& gebruiker, TTekstUitOpties& onthouden,
             const QString& map, char decimaal, QWidget* ouder = nullptr);
 
-  // The controls from the competition and the choices remembered from an earlier "&Ok".
+  // The controls from the competition and the choices remembered from an earlier "&Ok";
+  // the class choice the competition keeps comes first.
   void Laden() override;
   // The choices the controls show, with the checked classes and the rider subset.
   TTekstUitOpties Opties() const;
@@ -38,6 +40,9 @@ class TTekstUit : public TDialoog {
   bool Uitvoeren(const TTekstUitOpties& o, const QString& map, char decimaal);
   // After "&Ok": the choices remembered, the file written.
   void Afronden() override;
+  // Called on "&Ok" with the class choice when it is "Alle klassen" (true) or "Huidige
+  // klasse" (false): the club's choice kept in the competition.
+  std::function<void(bool alleKlassen)> Bewaren;
 
   static QString Filter();
 
