@@ -23,6 +23,7 @@
 #include "../../output/print/pdflezen.h"
 #include "bouwer.h"
 #include "core/file/bestand.h"
+#include "core/file/keuzes.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/sorteren.h"
 #include "output/print/printobject.h"
@@ -484,6 +485,35 @@ TEST_F(AfdrukCommandoTest, EnabledWithACompetitionAndOpensTheDialog) {
   // The stored choices (the grid's font among them) mark the competition modified.
   EXPECT_TRUE(Comp().IsGewijzigd());
   EXPECT_TRUE(Aan(actie::Bewaar));
+}
+
+// "Alle klassen" is the club's choice: kept in the competition with the run's settings, one
+// step, and the dialog opens on it.
+TEST_F(AfdrukCommandoTest, TheClassChoiceIsKeptInTheCompetition) {
+  test::VulCompetitie(Comp(), klok);
+  test::Meld(Ctx());
+  auto* c = f->findChild<TAfdrukCommando*>();
+  ASSERT_NE(nullptr, c);
+  c->ZetPrinter(MaakPdfPrinter(Pad(QStringLiteral("alle.pdf"))));
+  g.Bij<Tafdruk>([](Tafdruk& d) {
+    d.Afdrukvoorbeeld->setChecked(false);
+    d.AlleKlassen->setChecked(true);
+    return TScriptGebruiker::Ok(d);
+  });
+  g.antwoorden.push_back(IGebruiker::Antwoord::Nee);
+  Trigger(actie::Printen);
+  EXPECT_EQ(LeesKeuzes(Comp().MynData).PrintAlleKlassen, std::optional<bool>(true));
+  EXPECT_TRUE(Comp().IsGewijzigd());
+  EXPECT_EQ(Ctx().Geschiedenis().OngedaanNaam(), "Printen");
+
+  bool gezien = false;
+  g.Bij<Tafdruk>([&](Tafdruk& d) {
+    gezien = true;
+    EXPECT_TRUE(d.AlleKlassen->isChecked());
+    return static_cast<int>(QDialog::Rejected);
+  });
+  Trigger(actie::Printen);
+  EXPECT_TRUE(gezien);
 }
 
 // The competition's print settings change once, after the dialog, and only from a run that

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/file/keuzes.h"
 #include "core/scoring/sorteren.h"
 #include "ui/dialogs/afdruk/prnpreview.h"
 #include "ui/widgets/gebruiker.h"
@@ -500,7 +501,8 @@ void Tafdruk::Laden() {
   }
 
   const TLijstKeuze k = LijstKeuzeBijOpenen(comp_);
-  HuidigeKlasse->setChecked(true);
+  (LeesKeuzes(comp_.MynData).PrintAlleKlassen.value_or(false) ? AlleKlassen : HuidigeKlasse)
+      ->setChecked(true);
   Uitslagen->setChecked(true);
   Startnummer->setChecked(true);
   const std::pair<QCheckBox*, bool> totalen[] = {{Netto, k.Netto},

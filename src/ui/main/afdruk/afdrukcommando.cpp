@@ -1,7 +1,9 @@
 #include "ui/main/afdruk/afdrukcommando.h"
 
 #include <QPrinter>
+#include <QRadioButton>
 
+#include "core/file/keuzes.h"
 #include "output/print/afdrukrun.h"
 #include "output/print/printobject.h"
 #include "ui/dialogs/afdruk/afdruk.h"
@@ -40,8 +42,17 @@ void TAfdrukCommando::Uitvoeren() {
   // step; a run that failed or was cancelled left nothing to commit.
   const auto& inst = d.VastTeLeggen();
   if (!inst) return;
+  // With them the club's class choice, kept in the competition; none kept is the current
+  // class, so a file the club never changed this in stays as it is.
+  std::optional<bool> alle;
+  if (d.AlleKlassen->isChecked() || d.HuidigeKlasse->isChecked()) alle = d.AlleKlassen->isChecked();
   ctx_.Wijzig(T("Printen"), voor::Niets, [&]() -> std::optional<TWijziging> {
-    if (!ZetAfdrukInstellingen(comp, *inst)) return std::nullopt;
+    bool anders = ZetAfdrukInstellingen(comp, *inst);
+    if (alle && LeesKeuzes(comp.MynData).PrintAlleKlassen.value_or(false) != *alle) {
+      BewaarKeuzes(comp.MynData, TKeuzes{{}, {}, alle});
+      anders = true;
+    }
+    if (!anders) return std::nullopt;
     return TWijziging{TWijziging::TSoort::Instellingen, -1};
   });
 }
