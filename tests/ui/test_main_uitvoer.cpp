@@ -53,11 +53,7 @@ TEST_F(UitvoerTest, ExportsTheCurrentClassAndRemembersTheChoicesForTheRun) {
   EXPECT_EQ(QByteArray(verwacht.data(), static_cast<qsizetype>(verwacht.size())),
             LeesBytes(Pad(QStringLiteral("mx1.html"))));
   EXPECT_TRUE(f->findChild<TUitvoerCommando*>()->Onthouden().Html());
-  // The class choice is the club's, kept in the competition for kzo-tool as a step.
-  EXPECT_EQ(LeesKeuzes(Comp().MynData).ExportAlleKlassen, std::optional<bool>(false));
-  EXPECT_TRUE(Comp().IsGewijzigd());
-  EXPECT_EQ(Ctx().Geschiedenis().OngedaanNaam(), "Uitvoer");
-  Comp().WisGewijzigd();
+  EXPECT_EQ(0, Comp().Gewijzigd());
 
   // Opened again: the HTML choice is back. Cancelled: no save dialog.
   Voer([](TTekstUit& d) {
@@ -66,11 +62,8 @@ TEST_F(UitvoerTest, ExportsTheCurrentClassAndRemembersTheChoicesForTheRun) {
   });
   EXPECT_EQ(1, g.bestandsvragen.size());
 
-  // The same choice again changes nothing; another one is kept, and the dialog opens on
-  // what the competition keeps.
-  g.bestanden.push_back(Pad(QStringLiteral("weer.htm")));
-  Voer([](TTekstUit&) { return true; });
-  EXPECT_FALSE(Comp().IsGewijzigd());
+  // "Alle klassen" is the club's choice, kept in the competition as a step of its own; the
+  // dialog opens on what the competition keeps.
   g.bestanden.push_back(Pad(QStringLiteral("alle.htm")));
   Voer([](TTekstUit& d) {
     EXPECT_TRUE(d.HuidigeKlasse->isChecked());
@@ -79,6 +72,7 @@ TEST_F(UitvoerTest, ExportsTheCurrentClassAndRemembersTheChoicesForTheRun) {
   });
   EXPECT_EQ(LeesKeuzes(Comp().MynData).ExportAlleKlassen, std::optional<bool>(true));
   EXPECT_TRUE(Comp().IsGewijzigd());
+  EXPECT_EQ(Ctx().Geschiedenis().OngedaanNaam(), "Uitvoer");
   BewaarKeuzes(Comp().MynData, TKeuzes{{}, false, {}});
   Voer([](TTekstUit& d) {
     EXPECT_TRUE(d.HuidigeKlasse->isChecked());

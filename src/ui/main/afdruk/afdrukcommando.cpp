@@ -42,12 +42,13 @@ void TAfdrukCommando::Uitvoeren() {
   // step; a run that failed or was cancelled left nothing to commit.
   const auto& inst = d.VastTeLeggen();
   if (!inst) return;
-  // With them the club's class choice, kept in the competition so that kzo-tool follows it.
+  // With them the club's class choice, kept in the competition; none kept is the current
+  // class, so a file the club never changed this in stays as it is.
   std::optional<bool> alle;
   if (d.AlleKlassen->isChecked() || d.HuidigeKlasse->isChecked()) alle = d.AlleKlassen->isChecked();
   ctx_.Wijzig(T("Printen"), voor::Niets, [&]() -> std::optional<TWijziging> {
     bool anders = ZetAfdrukInstellingen(comp, *inst);
-    if (alle && LeesKeuzes(comp.MynData).PrintAlleKlassen != alle) {
+    if (alle && LeesKeuzes(comp.MynData).PrintAlleKlassen.value_or(false) != *alle) {
       BewaarKeuzes(comp.MynData, TKeuzes{{}, {}, alle});
       anders = true;
     }

@@ -18,10 +18,10 @@ void TUitvoerCommando::Uitvoeren() {
   TCompetitie& comp = ctx_.Competitie();
   if (!comp.AantalKlassen()) return;
   TTekstUit d(comp, ctx_.Gebruiker(), onthouden_, ctx_.BeginMap(), ctx_.Decimaal(), ctx_.Venster());
-  // The club's class choice is kept in the competition, so that kzo-tool follows it: a step
-  // only when it changed.
+  // The club's class choice is kept in the competition: a step only when it changed. None
+  // kept is the current class, so a file the club never changed this in stays as it is.
   d.Bewaren = [&](bool alle) {
-    if (LeesKeuzes(comp.MynData).ExportAlleKlassen == alle) return;
+    if (LeesKeuzes(comp.MynData).ExportAlleKlassen.value_or(false) == alle) return;
     ctx_.Wijzig(T("Uitvoer"), voor::Niets, [&] {
       BewaarKeuzes(comp.MynData, TKeuzes{{}, alle, {}});
       return TWijziging{TWijziging::TSoort::Instellingen, comp.ActieveTab};
