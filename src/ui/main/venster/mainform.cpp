@@ -417,7 +417,7 @@ void TMainForm::Bericht(int soort, std::int32_t stempel) {
 // The marks are saved with the file, so a selection is a step; it is no reason to save.
 void TMainForm::Selectie(int nr, void (TKlasseGrid::*opdracht)()) {
   if (!grid_->Klasse()) return;
-  ctx_->Wijzig(commando_->StapNaam(nr), voor::Bewerking, [&] {
+  ctx_->Wijzig(commando_->StapNaam(nr), voor::Bewerking, [this, opdracht] {
     (grid_->*opdracht)();
     return TWijziging{TWijziging::TSoort::Cellen, ctx_->Competitie().ActieveTab, false};
   });
