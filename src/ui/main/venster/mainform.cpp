@@ -134,13 +134,14 @@ void TMainForm::MaakCommandos() {
   (new TOngedaanCommando(*ctx_, c, this))->Registreer(c);
   c.Registreer(actie::Afsluiten, this, [this] { close(); });
   c.Registreer(actie::AllesSelecteren, this,
-               [this] { Selectie(actie::AllesSelecteren, &TKlasseGrid::AllesSelecteren); });
+               [this] { Selectie(actie::AllesSelecteren, [this] { grid_->AllesSelecteren(); }); });
   c.Registreer(actie::SelecteerOneven, this,
-               [this] { Selectie(actie::SelecteerOneven, &TKlasseGrid::SelecteerOneven); });
+               [this] { Selectie(actie::SelecteerOneven, [this] { grid_->SelecteerOneven(); }); });
   c.Registreer(actie::SelectieOmkeren, this,
-               [this] { Selectie(actie::SelectieOmkeren, &TKlasseGrid::SelectieOmkeren); });
-  c.Registreer(actie::SelectieOpheffen, this,
-               [this] { Selectie(actie::SelectieOpheffen, &TKlasseGrid::SelectieOpheffen); });
+               [this] { Selectie(actie::SelectieOmkeren, [this] { grid_->SelectieOmkeren(); }); });
+  c.Registreer(actie::SelectieOpheffen, this, [this] {
+    Selectie(actie::SelectieOpheffen, [this] { grid_->SelectieOpheffen(); });
+  });
 }
 
 // What the context says changed, and what the grid says was chosen.
@@ -415,10 +416,10 @@ void TMainForm::Bericht(int soort, std::int32_t stempel) {
 // ---- commands ----
 
 // The marks are saved with the file, so a selection is a step; it is no reason to save.
-void TMainForm::Selectie(int nr, void (TKlasseGrid::*opdracht)()) {
+void TMainForm::Selectie(int nr, const std::function<void()>& opdracht) {
   if (!grid_->Klasse()) return;
-  ctx_->Wijzig(commando_->StapNaam(nr), voor::Bewerking, [this, opdracht] {
-    (grid_->*opdracht)();
+  ctx_->Wijzig(commando_->StapNaam(nr), voor::Bewerking, [&]() -> std::optional<TWijziging> {
+    opdracht();
     return TWijziging{TWijziging::TSoort::Cellen, ctx_->Competitie().ActieveTab, false};
   });
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/file/instellingenopslag.h"
 #include "core/file/opslag.h"
@@ -75,7 +76,7 @@ class TMainForm : public QMainWindow {
   // The message other windows send; ignored unless stempel is the start stamp.
   void Bericht(int soort, std::int32_t stempel);
   void Hulp(int context);
-  void Selectie(int nr, void (TKlasseGrid::*opdracht)());
+  void Selectie(int nr, const std::function<void()>& opdracht);
 
   TContext* ctx_;
   TKlasseGrid* grid_ = nullptr;
