@@ -25,6 +25,7 @@ enum TVeld : int {
   VeldBruto = 8,
   VeldGemiddelde = 9,
   VeldDag = 10,
+  VeldStrafBonus = 11,  // computed column: the penalty or bonus the standing applied
 };
 
 // A rider of a class: the stored record plus the working values of a computation.
@@ -37,6 +38,8 @@ class TRijder {
   std::string SortStr;
   int Netto = 0;
   int Bruto = 0;
+  int StrafBonus = 0;            // points the last standing added after the net total
+  bool NietGeklasseerd = false;  // below the minimum number of results: "NK"
   std::int16_t SaveUitslag[MaxUitslagen];
   static constexpr int Opgeslagen = 1, Ongeldig = 2;  // SaveUitOptie
   int SaveUitOptie = 0;                               // a copy is saved; not valid for the standing

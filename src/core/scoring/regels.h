@@ -1,0 +1,47 @@
+#pragma once
+
+// Championship rules beyond the points table: a minimum number of results to be
+// classified, fixed points for a dnf, dns or DQ, and a penalty or bonus per rider.
+// Each is a keyed-text line of its own, so every reader of the format passes them by;
+// a file without them has none and computes exactly as before.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/model/mijndata.h"
+#include "core/records/records.h"
+
+namespace kzo {
+
+struct TKlasseringRegels {
+  int MinAantal = 0;             // results needed to be classified; 0 = no minimum
+  int MinProcent = 0;            // or a percentage of the counting results; 0 = none
+  std::optional<int> PuntenDnf;  // fixed points; none = as today
+  std::optional<int> PuntenDns;
+  std::optional<int> PuntenDQ;
+  bool Actief() const {
+    return MinAantal > 0 || MinProcent > 0 || PuntenDnf || PuntenDns || PuntenDQ;
+  }
+  bool operator==(const TKlasseringRegels&) const = default;
+};
+
+// What the store holds; a line that does not read as its rule counts as absent.
+TKlasseringRegels LeesRegels(TMynData& md);
+// Writes every rule; one that is not set loses its line.
+void BewaarRegels(TMynData& md, const TKlasseringRegels& r);
+
+// A jury decision on one rider: points added after the net total (negative = penalty).
+struct TStrafBonus {
+  int Punten = 0;
+  std::string Opmerking;
+  bool operator==(const TStrafBonus&) const = default;
+};
+
+// Stored under the rider's own key with number 0 (results are 1..99), so that deleting a
+// rider or taking its class into another file carries the line along.
+std::optional<TStrafBonus> LeesStrafBonus(TMynData& md, std::uint32_t idnum);
+// None (or 0 points with no remark) removes the line.
+void BewaarStrafBonus(TMynData& md, std::uint32_t idnum, const std::optional<TStrafBonus>& s);
+
+}  // namespace kzo
