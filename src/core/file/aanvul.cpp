@@ -1,5 +1,6 @@
 #include "core/file/aanvul.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -25,7 +26,11 @@ void HernummerID(TKlasse& k, TByteLezer& s, std::uint32_t MDpos, std::uint32_t& 
     }
     s.Zoek(terug);
   }
-  if (!regels.empty() && !regels[0].starts_with('R')) regels.clear();
+  // A section must start with a rider's line; the club's remembered choices ("Keuze")
+  // sort before those and say nothing about it.
+  const auto eerste = std::find_if(regels.begin(), regels.end(),
+                                   [](const std::string& r) { return !r.starts_with("Keuze"); });
+  if (eerste != regels.end() && !eerste->starts_with('R')) regels.clear();
 
   // One pass over the section instead of one per rider.
   const std::size_t lengte = RijderSleutel(0).size();

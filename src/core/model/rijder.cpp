@@ -96,6 +96,9 @@ std::string TRijder::VeldStr(int nr, int un, const TClubInfo& club, char decimaa
       return GetalNaarStr(Bruto, club);
     case VeldGemiddelde:
       return GemiddeldeTekst1(Bruto, Netto, decimaal);
+    case VeldStrafBonus:
+      if (StrafBonus == 0) return {};
+      return StrafBonus > 0 ? "+" + std::to_string(StrafBonus) : std::to_string(StrafBonus);
     default:
       return {};
   }

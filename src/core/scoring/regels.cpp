@@ -1,9 +1,12 @@
 #include "core/scoring/regels.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "core/model/rijder.h"
 #include "core/records/getal.h"
+#include "core/records/opties.h"
 
 namespace kzo {
 
@@ -32,7 +35,43 @@ void Zet(TMynData& md, int nr, const std::optional<int>& v) {
     md.DelData(kID, nr);
 }
 
+std::string Punten(int p) { return std::to_string(p) + (p == 1 ? " punt" : " punten"); }
+
 }  // namespace
+
+int MinimumUitslagen(const TKlasseringRegels& r, int tellend, const TClubInfo& club) {
+  if (tellend <= 0) return 0;
+  long long n = std::max(r.MinAantal, 0);
+  if (r.MinProcent > 0) {
+    // As the net count: a remainder of 1 hundredth or less is no fraction.
+    const long long x100 = static_cast<long long>(tellend) * r.MinProcent;
+    long long p = x100 / 100;
+    if (!AfrondenOmlaag(club) && x100 % 100 > 1) ++p;
+    n = std::max(n, p);
+  }
+  // A standing after a race day has fewer results than the season: asking for more than
+  // there are would leave nobody classified.
+  return static_cast<int>(std::min<long long>(n, tellend));
+}
+
+std::string RegelsTekst(const TKlasseringRegels& r) {
+  std::vector<std::string> delen;
+  std::string min;
+  if (r.MinAantal > 0)
+    min = std::to_string(r.MinAantal) + (r.MinAantal == 1 ? " uitslag" : " uitslagen");
+  if (r.MinProcent > 0) {
+    if (!min.empty()) min += " en ";
+    min += std::to_string(r.MinProcent) + " % van de tellende uitslagen";
+  }
+  if (!min.empty()) delen.push_back("minimaal " + min);
+  if (r.PuntenDnf) delen.push_back("dnf " + Punten(*r.PuntenDnf));
+  if (r.PuntenDns) delen.push_back("dns " + Punten(*r.PuntenDns));
+  if (r.PuntenDQ) delen.push_back("DQ " + Punten(*r.PuntenDQ));
+  if (delen.empty()) return {};
+  std::string s = "Klassering: ";
+  for (std::size_t i = 0; i < delen.size(); ++i) s += (i ? "; " : "") + delen[i];
+  return s;
+}
 
 TKlasseringRegels LeesRegels(TMynData& md) {
   TKlasseringRegels r;

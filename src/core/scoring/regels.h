@@ -26,6 +26,14 @@ struct TKlasseringRegels {
   bool operator==(const TKlasseringRegels&) const = default;
 };
 
+// The results a rider needs to be classified in a class with tellend counting results:
+// the number, or the percentage rounded like the net count (without its "+1"), the larger
+// when both are set; never more than there are. 0 = no minimum.
+int MinimumUitslagen(const TKlasseringRegels& r, int tellend, const TClubInfo& club);
+
+// One line saying the rules in force, for the headers of lists; empty when none is set.
+std::string RegelsTekst(const TKlasseringRegels& r);
+
 // What the store holds; a line that does not read as its rule counts as absent.
 TKlasseringRegels LeesRegels(TMynData& md);
 // Writes every rule; one that is not set loses its line.
