@@ -103,6 +103,43 @@ TEST(ImportCsv, RefusalsSayWhy) {
   EXPECT_EQ(fout, "Het bestand bevat geen startnummers.");
 }
 
+// The dialog's column pickers start from what the header says, and a choice of "none"
+// leaves a column out even where its header would be found.
+TEST(ImportCsv, ColumnsFoundThenChosen) {
+  const TCelTabel t = LeesTabel("Pos;Nr;Naam;Klasse\n2;52;Jansen;MX2\n1;144;Peters;MX2\n");
+  TKolomKeuze k = HerkenKolommen(t);
+  EXPECT_EQ(k.Kolommen.Positie, 1);
+  EXPECT_EQ(k.Kolommen.Nummer, 2);
+  EXPECT_EQ(k.Naam, 3);
+  EXPECT_EQ(k.Kolommen.Klasse, 4);
+  EXPECT_EQ(k.Kolommen.Status, 0);
+  EXPECT_TRUE(k.Kopregel);
+  EXPECT_EQ(Regels(ImporteerTabel(t, k), "MX2"), (Lijnen{"144\tPeters", "52\tJansen"}));
+  k.Kolommen.Positie = 0;  // the file's order
+  EXPECT_EQ(Regels(ImporteerTabel(t, k), "MX2"), (Lijnen{"52\tJansen", "144\tPeters"}));
+  k.Kolommen.Nummer = 0;
+  EXPECT_NE(ImporteerTabel(t, k).Fout.find("Geen kolom met startnummers"), std::string::npos);
+
+  const TCelTabel zonder = LeesTabel("144;Peters\n52;Jansen\n");
+  EXPECT_FALSE(HerkenKolommen(zonder).Kopregel);
+  EXPECT_EQ(HerkenKolommen(zonder).Kolommen.Nummer, 0);
+}
+
+TEST(ImportFormaat, FoundByContent) {
+  const std::pair<std::string, TImportFormaat> gevallen[] = {
+      {"<?xml version=\"1.0\"?>\n<results><result position=\"1\" no=\"7\"/></results>",
+       TImportFormaat::Orbits},
+      {"\xEF\xBB\xBF<Results>\r\n<RESULT no='7'/>", TImportFormaat::Orbits},
+      {"$C,5,\"MX2\"\r\n$G,1,\"1234BE\",1,\"00:02:01.000\"\r\n", TImportFormaat::RMonitor},
+      {"\r\n$COMP,\"1234BE\",\"144\",5\n", TImportFormaat::RMonitor},
+      {"Pos;Nr;Naam\n1;$G;Peters\n", TImportFormaat::Csv},
+      {"144\n52\n", TImportFormaat::Csv},
+      {"", TImportFormaat::Csv},
+      {std::string("\xFF\xFEN\0r\0\n\0", 8), TImportFormaat::Csv},
+  };
+  for (const auto& [bytes, formaat] : gevallen) EXPECT_EQ(HerkenFormaat(bytes), formaat) << bytes;
+}
+
 TEST(ImportCsv, TenThousandLines) {
   std::string bytes = "Pos;Nr;Naam;Klasse\r\n";
   for (int i = 1; i <= 10000; ++i)

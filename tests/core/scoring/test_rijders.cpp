@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scoring/uitslagen/import/import.h"
 #include "core/scoring/uitslagen/import/rijders.h"
 #include "hulp.h"
 
@@ -78,6 +79,34 @@ TEST(ImportRijders, RefusalsAddNothing) {
     EXPECT_EQ(f.Rijen(0) + f.Rijen(1), voor);
     EXPECT_FALSE(f.w.comp.IsGewijzigd());
   }
+}
+
+// The dialog's way: columns chosen by the user, pasted cells without a header row, the
+// plan shown before anything is added.
+TEST(ImportRijders, ChosenColumnsWithoutHeader) {
+  Fixture f;
+  const TCelTabel t = LeesTabel("52\tJansen\tZeevliet\n\t\t\n7\tSmit\t\n");
+  TRijderKolommen k = HerkenRijderKolommen(f.w.comp, t);
+  EXPECT_EQ(k.Naam + k.Nummer + k.Extra[0], 0);  // no header: nothing found
+  k.Nummer = 1;
+  k.Naam = 2;
+  k.Extra[0] = 3;
+  k.Kopregel = false;
+  const TRijdersPlan plan = PlanRijders(f.w.comp, 0, t, k);
+  EXPECT_EQ(plan.Fout, "");
+  ASSERT_EQ(plan.Rijders.size(), 2u);
+  EXPECT_EQ(f.Rijen(0), "144 Peters//;");  // a plan adds nothing
+  EXPECT_EQ(VoegRijdersToe(f.w.comp, plan).Toegevoegd, 2);
+  EXPECT_EQ(f.Rijen(0), "144 Peters//;52 Jansen/Zeevliet/;7 Smit//;");
+
+  k.Naam = 0;
+  EXPECT_EQ(PlanRijders(f.w.comp, 0, t, k).Fout,
+            "Kies de kolom met namen (of de kolommen met voornaam en achternaam).");
+  k.Naam = 2;
+  const TRijdersPlan dubbel = PlanRijders(f.w.comp, 0, t, k);  // now the class has them
+  EXPECT_EQ(dubbel.Fout, "Er komen dubbele startnummers voor!");
+  EXPECT_TRUE(dubbel.Rijders.empty());
+  EXPECT_EQ(VoegRijdersToe(f.w.comp, dubbel).Toegevoegd, 0);
 }
 
 }  // namespace

@@ -163,24 +163,20 @@ int StatusWaarde(std::string_view woord) {
   return 1;
 }
 
-TImport ImporteerCsv(std::string_view bytes, const TImportKolommen& gegeven) {
-  TImport imp;
-  TCelTabel t = LeesTabel(bytes);
-  if (!t.Fout.empty()) {
-    imp.Fout = t.Fout;
-    return imp;
-  }
-  if (t.Rijen.empty()) return imp;
+TKolomKeuze HerkenKolommen(const TCelTabel& t, const TImportKolommen& gegeven) {
+  TKolomKeuze keuze;
+  if (t.Rijen.empty()) return keuze;
   const std::vector<std::string>& kop = t.Rijen.front();
-  TImportKolommen k;
+  TImportKolommen& k = keuze.Kolommen;
   k.Nummer = ZoekKolom(kop, kNummerKoppen);
   k.Status = ZoekKolom(kop, {"status"});
   k.Klasse = ZoekKolom(kop, kKlasseKoppen);
   k.Positie = ZoekKolom(kop, {"pos", "positie", "position", "plaats", "place", "rank"});
-  const int naam = ZoekKolom(kop, {"naam", "name"});
-  const int voornaam = ZoekKolom(kop, {"voornaam", "firstname"});
-  const int achternaam = ZoekKolom(kop, {"achternaam", "lastname", "surname"});
-  bool kopregel = k.Nummer || k.Status || k.Klasse || k.Positie || naam || voornaam || achternaam;
+  keuze.Naam = ZoekKolom(kop, {"naam", "name"});
+  keuze.Voornaam = ZoekKolom(kop, {"voornaam", "firstname"});
+  keuze.Achternaam = ZoekKolom(kop, {"achternaam", "lastname", "surname"});
+  keuze.Kopregel = k.Nummer || k.Status || k.Klasse || k.Positie || keuze.Naam || keuze.Voornaam ||
+                   keuze.Achternaam;
   for (auto [veld, waarde] : {std::pair{&k.Nummer, gegeven.Nummer},
                               {&k.Status, gegeven.Status},
                               {&k.Klasse, gegeven.Klasse},
@@ -188,19 +184,29 @@ TImport ImporteerCsv(std::string_view bytes, const TImportKolommen& gegeven) {
     if (waarde > 0) *veld = waarde;
   // One column and no header: a start number a line.
   if (k.Nummer == 0 && t.Scheiding == 0) k.Nummer = 1;
+  // A first line without a digit in its start number over one with: a header of its own.
+  if (!keuze.Kopregel && k.Nummer && t.Rijen.size() >= 2 && !HeeftCijfer(Cel(kop, k.Nummer)) &&
+      HeeftCijfer(Cel(t.Rijen[1], k.Nummer)))
+    keuze.Kopregel = true;
+  return keuze;
+}
+
+TImport ImporteerTabel(const TCelTabel& t, const TKolomKeuze& keuze) {
+  TImport imp;
+  if (!t.Fout.empty()) {
+    imp.Fout = t.Fout;
+    return imp;
+  }
+  if (t.Rijen.empty()) return imp;
+  const TImportKolommen& k = keuze.Kolommen;
   if (k.Nummer == 0) {
     imp.Fout =
         "Geen kolom met startnummers gevonden: geef de kolom een kop (\"nr\", \"startnr\", "
         "\"startnummer\", \"no\", \"number\" of \"bib\") of kies de kolom.";
     return imp;
   }
-  // A first line without a digit in its start number over one with: a header of its own.
-  if (!kopregel && t.Rijen.size() >= 2 && !HeeftCijfer(Cel(kop, k.Nummer)) &&
-      HeeftCijfer(Cel(t.Rijen[1], k.Nummer)))
-    kopregel = true;
-
   imp.Rijen.reserve(t.Rijen.size());
-  for (std::size_t i = kopregel ? 1 : 0; i < t.Rijen.size(); ++i) {
+  for (std::size_t i = keuze.Kopregel ? 1 : 0; i < t.Rijen.size(); ++i) {
     const std::vector<std::string>& rij = t.Rijen[i];
     TImportRij r;
     r.Startnr = Cel(rij, k.Nummer);
@@ -211,10 +217,36 @@ TImport ImporteerCsv(std::string_view bytes, const TImportKolommen& gegeven) {
     // A position column that says DNF or DQ instead of a place.
     if (!r.Plaats && r.Waarde == 1) r.Waarde = StatusWaarde(pos);
     r.Klasse = Cel(rij, k.Klasse);
-    r.Naam = naam ? Cel(rij, naam) : Naam(Cel(rij, voornaam), Cel(rij, achternaam));
+    r.Naam = keuze.Naam ? Cel(rij, keuze.Naam)
+                        : Naam(Cel(rij, keuze.Voornaam), Cel(rij, keuze.Achternaam));
     imp.Rijen.push_back(std::move(r));
   }
   return imp;
+}
+
+TImport ImporteerCsv(std::string_view bytes, const TImportKolommen& gegeven) {
+  const TCelTabel t = LeesTabel(bytes);
+  return ImporteerTabel(t, HerkenKolommen(t, gegeven));
+}
+
+TImportFormaat HerkenFormaat(std::string_view bytes) {
+  // The start is enough, read as ASCII: a UTF-16 file's zero bytes left out.
+  std::string begin;
+  for (std::size_t i = 0; i < bytes.size() && begin.size() < 4096; ++i)
+    if (bytes[i] != '\0') begin += Klein(bytes[i]);
+  if (begin.find("<result") != std::string::npos) return TImportFormaat::Orbits;
+  // RMonitor lines are "$" and a record name up to a comma, at the start of a line.
+  for (std::size_t p = 0; p < begin.size(); p = begin.find('\n', p) + 1) {
+    std::size_t i = p;
+    while (i < begin.size() && (begin[i] == ' ' || begin[i] == '\r')) ++i;
+    if (i < begin.size() && begin[i] == '$') {
+      std::size_t j = i + 1;
+      while (j < begin.size() && begin[j] >= 'a' && begin[j] <= 'z') ++j;
+      if (j > i + 1 && j < begin.size() && begin[j] == ',') return TImportFormaat::RMonitor;
+    }
+    if (begin.find('\n', p) == std::string::npos) break;
+  }
+  return TImportFormaat::Csv;
 }
 
 std::vector<std::string> ImportRegels(const TImport& imp, std::string_view klasse,

@@ -54,6 +54,23 @@ struct TImportKolommen {
 };
 
 TImport ImporteerCsv(std::string_view bytes, const TImportKolommen& kolommen = {});
+
+// The columns of a table as the header row names them, given ones taking their place;
+// whether the first row is a header (a known word, or no digit where the rows below have
+// one). A table of one column without a header is a start number a line.
+struct TKolomKeuze {
+  TImportKolommen Kolommen;
+  int Naam = 0, Voornaam = 0, Achternaam = 0;
+  bool Kopregel = false;
+};
+TKolomKeuze HerkenKolommen(const TCelTabel& t, const TImportKolommen& gegeven = {});
+// The rows of a table with exactly these columns (0: none); refused without a start number.
+TImport ImporteerTabel(const TCelTabel& t, const TKolomKeuze& k);
+
+// What the bytes are, by their content: the results XML of Orbits, an RMonitor log, or
+// else a CSV/TXT table.
+enum class TImportFormaat { Csv, Orbits, RMonitor };
+TImportFormaat HerkenFormaat(std::string_view bytes);
 // Every <result .../> element; entities are only the predefined and numeric ones: nothing
 // is fetched or expanded from a DOCTYPE.
 TImport ImporteerOrbits(std::string_view bytes);

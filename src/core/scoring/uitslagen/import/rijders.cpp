@@ -24,13 +24,23 @@ std::string Cel(const std::vector<std::string>& rij, int kolom) {
              : std::string();
 }
 
-struct TNieuw {
-  int tab;
-  std::string naam, nr;
-  std::array<std::string, 3> extra;
-};
-
 }  // namespace
+
+TRijderKolommen HerkenRijderKolommen(const TCompetitie& comp, const TCelTabel& t) {
+  TRijderKolommen k;
+  if (t.Rijen.empty()) return k;
+  const std::vector<std::string>& kop = t.Rijen.front();
+  k.Naam = ZoekKolom(kop, {"naam", "name"});
+  k.Voornaam = ZoekKolom(kop, {"voornaam", "firstname"});
+  k.Achternaam = ZoekKolom(kop, {"achternaam", "lastname", "surname"});
+  k.Nummer = ZoekKolom(kop, kNummerKoppen);
+  k.Klasse = ZoekKolom(kop, kKlasseKoppen);
+  for (std::size_t j = 0; j < k.Extra.size(); ++j) {
+    const std::string veld = KopSleutel(comp.Club.Veldnaam[j].Get());
+    if (!veld.empty()) k.Extra[j] = ZoekKolom(kop, {veld});
+  }
+  return k;
+}
 
 TRijdersUitkomst ImporteerRijders(TCompetitie& comp, int tab, std::string_view bytes) {
   TRijdersUitkomst uit;
@@ -43,102 +53,113 @@ TRijdersUitkomst ImporteerRijders(TCompetitie& comp, int tab, std::string_view b
     uit.Fout = "Het bestand bevat geen rijders (een kopregel en daaronder een rijder per regel).";
     return uit;
   }
-  const std::vector<std::string>& kop = t.Rijen.front();
-  const int naam = ZoekKolom(kop, {"naam", "name"});
-  const int voornaam = ZoekKolom(kop, {"voornaam", "firstname"});
-  const int achternaam = ZoekKolom(kop, {"achternaam", "lastname", "surname"});
-  const int nummer = ZoekKolom(kop, kNummerKoppen);
-  const int klasse = ZoekKolom(kop, kKlasseKoppen);
-  std::array<int, 3> extra{};
-  for (std::size_t j = 0; j < extra.size(); ++j) {
-    const std::string veld = KopSleutel(comp.Club.Veldnaam[j].Get());
-    if (!veld.empty()) extra[j] = ZoekKolom(kop, {veld});
-  }
-  if (naam == 0 && voornaam == 0 && achternaam == 0) {
+  const TRijderKolommen k = HerkenRijderKolommen(comp, t);
+  if (k.Naam == 0 && k.Voornaam == 0 && k.Achternaam == 0) {
     uit.Fout =
         "Geen kolom met namen gevonden: geef de kolom de kop \"naam\" (of \"voornaam\" en "
         "\"achternaam\").";
     return uit;
   }
+  return VoegRijdersToe(comp, PlanRijders(comp, tab, t, k));
+}
 
-  std::vector<TNieuw> nieuw;
+TRijdersPlan PlanRijders(const TCompetitie& comp, int tab, const TCelTabel& t,
+                         const TRijderKolommen& k) {
+  TRijdersPlan plan;
+  if (!t.Fout.empty()) {
+    plan.Fout = t.Fout;
+    return plan;
+  }
+  if (k.Naam == 0 && k.Voornaam == 0 && k.Achternaam == 0) {
+    plan.Fout = "Kies de kolom met namen (of de kolommen met voornaam en achternaam).";
+    return plan;
+  }
+  std::vector<TNieuweRijder>& nieuw = plan.Rijders;
   std::vector<std::string> onbekend;
-  for (std::size_t i = 1; i < t.Rijen.size(); ++i) {
+  for (std::size_t i = k.Kopregel ? 1 : 0; i < t.Rijen.size(); ++i) {
     const std::vector<std::string>& rij = t.Rijen[i];
-    TNieuw n{tab, {}, Cel(rij, nummer), {}};
-    n.naam = naam ? Cel(rij, naam) : Trim(Cel(rij, voornaam) + " " + Cel(rij, achternaam));
-    for (std::size_t j = 0; j < extra.size(); ++j) n.extra[j] = Cel(rij, extra[j]);
-    if (n.naam.empty() && n.nr.empty()) continue;
-    if (const std::string k = Cel(rij, klasse); !k.empty()) {
-      n.tab = -1;
+    TNieuweRijder n{tab, {}, Cel(rij, k.Nummer), {}};
+    n.Naam = k.Naam ? Cel(rij, k.Naam) : Trim(Cel(rij, k.Voornaam) + " " + Cel(rij, k.Achternaam));
+    for (std::size_t j = 0; j < k.Extra.size(); ++j) n.Extra[j] = Cel(rij, k.Extra[j]);
+    if (n.Naam.empty() && n.Nr.empty()) continue;
+    if (const std::string kl = Cel(rij, k.Klasse); !kl.empty()) {
+      n.Tab = -1;
       for (std::size_t c = 0; c < comp.Tabs.size(); ++c)
-        if (comp.Tabs[c] && KopSleutel(comp.Tabs[c]->Naam()) == KopSleutel(k))
-          n.tab = static_cast<int>(c);
-      if (n.tab < 0) {
-        if (std::find(onbekend.begin(), onbekend.end(), k) == onbekend.end()) onbekend.push_back(k);
+        if (comp.Tabs[c] && KopSleutel(comp.Tabs[c]->Naam()) == KopSleutel(kl))
+          n.Tab = static_cast<int>(c);
+      if (n.Tab < 0) {
+        if (std::find(onbekend.begin(), onbekend.end(), kl) == onbekend.end())
+          onbekend.push_back(kl);
         continue;
       }
     }
     nieuw.push_back(std::move(n));
   }
-  if (!onbekend.empty()) {
-    uit.Fout = "Het bestand noemt klassen die de competitie niet heeft:";
-    uit.Wie = onbekend;
-    return uit;
-  }
-  const auto geldig = [&](int k) {
-    return k >= 0 && k < static_cast<int>(comp.Tabs.size()) &&
-           comp.Tabs[static_cast<std::size_t>(k)];
+  const auto weiger = [&plan](std::string fout) {
+    plan.Fout = std::move(fout);
+    plan.Rijders.clear();
+    return plan;
   };
-  if (!std::all_of(nieuw.begin(), nieuw.end(), [&](const TNieuw& n) { return geldig(n.tab); })) {
-    uit.Fout = "Geen klasse gekozen.";
-    return uit;
+  if (!onbekend.empty()) {
+    plan.Wie = onbekend;
+    return weiger("Het bestand noemt klassen die de competitie niet heeft:");
   }
+  const auto geldig = [&](int kl) {
+    return kl >= 0 && kl < static_cast<int>(comp.Tabs.size()) &&
+           comp.Tabs[static_cast<std::size_t>(kl)];
+  };
+  if (!std::all_of(nieuw.begin(), nieuw.end(),
+                   [&](const TNieuweRijder& n) { return geldig(n.Tab); }))
+    return weiger("Geen klasse gekozen.");
 
   // Start numbers per class: those there are and those the file brings, compared as the
   // quick entry matches them.
   std::map<std::pair<int, std::string>, std::vector<std::string>> namen;
-  for (const TNieuw& n : nieuw) {
-    if (n.nr.empty()) continue;
-    const auto sleutel = std::pair(n.tab, HoofdLetters(n.nr));
+  for (const TNieuweRijder& n : nieuw) {
+    if (n.Nr.empty()) continue;
+    const auto sleutel = std::pair(n.Tab, HoofdLetters(n.Nr));
     if (namen.find(sleutel) == namen.end()) {
-      const TKlasse& k = *comp.Tabs[static_cast<std::size_t>(n.tab)];
+      const TKlasse& kl = *comp.Tabs[static_cast<std::size_t>(n.Tab)];
       namen[sleutel];
-      for (int r = 1; r < k.SG.RowCount(); ++r)
-        if (const TRijder* rd = k.Rijder(r);
+      for (int r = 1; r < kl.SG.RowCount(); ++r)
+        if (const TRijder* rd = kl.Rijder(r);
             rd && HoofdLetters(Trim(rd->Rijder.RijNr.Get())) == sleutel.second)
           namen[sleutel].push_back(rd->Rijder.Naam.Get() + " (in de klasse)");
     }
-    namen[sleutel].push_back(n.naam);
+    namen[sleutel].push_back(n.Naam);
   }
   for (const auto& [sleutel, wie] : namen)
     if (wie.size() > 1) {
       std::string regel =
           comp.Tabs[static_cast<std::size_t>(sleutel.first)]->Naam() + " " + sleutel.second + ": ";
       for (std::size_t i = 0; i < wie.size(); ++i) regel += (i ? ", " : "") + wie[i];
-      uit.Wie.push_back(std::move(regel));
+      plan.Wie.push_back(std::move(regel));
     }
-  if (!uit.Wie.empty()) {
-    uit.Fout = "Er komen dubbele startnummers voor!";
+  if (!plan.Wie.empty()) return weiger("Er komen dubbele startnummers voor!");
+  std::map<int, int> erbij;
+  for (const TNieuweRijder& n : nieuw) ++erbij[n.Tab];
+  for (const auto& [kl, aantal] : erbij)
+    if (comp.Tabs[static_cast<std::size_t>(kl)]->SG.RowCount() - 1 + aantal > MaxRijders)
+      return weiger("Klasse " + comp.Tabs[static_cast<std::size_t>(kl)]->Naam() +
+                    " kan niet meer dan " + std::to_string(MaxRijders) + " rijders hebben.");
+  return plan;
+}
+
+TRijdersUitkomst VoegRijdersToe(TCompetitie& comp, const TRijdersPlan& plan) {
+  TRijdersUitkomst uit;
+  if (!plan.Fout.empty()) {
+    uit.Fout = plan.Fout;
+    uit.Wie = plan.Wie;
     return uit;
   }
-  std::map<int, int> erbij;
-  for (const TNieuw& n : nieuw) ++erbij[n.tab];
-  for (const auto& [k, aantal] : erbij)
-    if (comp.Tabs[static_cast<std::size_t>(k)]->SG.RowCount() - 1 + aantal > MaxRijders) {
-      uit.Fout = "Klasse " + comp.Tabs[static_cast<std::size_t>(k)]->Naam() +
-                 " kan niet meer dan " + std::to_string(MaxRijders) + " rijders hebben.";
-      return uit;
-    }
-
-  for (const TNieuw& n : nieuw) {
-    TKlasse& k = *comp.Tabs[static_cast<std::size_t>(n.tab)];
+  for (const TNieuweRijder& n : plan.Rijders) {
+    TKlasse& k = *comp.Tabs[static_cast<std::size_t>(n.Tab)];
     const int r = NieuweRijderRij(k, comp.Club.IDCounter);
-    if (r < 0) break;  // counted above: cannot happen
+    if (r < 0) break;  // counted by the plan: cannot happen
     TRijder& rd = *k.Rijder(r);
-    rd.Rijder.Naam.Set(n.naam);
-    rd.Rijder.RijNr.Set(n.nr);
-    for (std::size_t j = 0; j < n.extra.size(); ++j) rd.Rijder.Extra[j].Set(n.extra[j]);
+    rd.Rijder.Naam.Set(n.Naam);
+    rd.Rijder.RijNr.Set(n.Nr);
+    for (std::size_t j = 0; j < n.Extra.size(); ++j) rd.Rijder.Extra[j].Set(n.Extra[j]);
     ++uit.Toegevoegd;
   }
   if (uit.Toegevoegd) comp.MarkeerGewijzigd();
