@@ -238,8 +238,20 @@ void TKlasse::VerwijderBN() {
     if (TRijder* rd = SG.Rijder(r)) {
       rd->RestoreUitslagen();
       rd->ResetUitslagen();
+      rd->StrafBonus = 0;
+      rd->NietGeklasseerd = false;
     }
   }
+}
+
+int TKlasse::TotaalKolommen() const {
+  const int bn = std::min<int>(BN, SG.ColCount());
+  int n = 0;
+  for (int c = SG.ColCount() - bn; c < SG.ColCount(); ++c) {
+    const TColData* cd = SG.Kolom(c);
+    if (!cd || cd->mode != VeldStrafBonus) ++n;
+  }
+  return n;
 }
 
 TKlasseInfo TKlasse::BestandInfo() const {

@@ -109,6 +109,11 @@ class TKlasse {
   void SetAantalUitslagen();
   int Selected() const;
   void VerwijderBN();
+  // The computed columns that hold totals: BN without a penalty column, so that the count
+  // still tells the standing (3 = an average standing, 2 = gross and net).
+  int TotaalKolommen() const;
+  // The computed columns include the penalty column.
+  bool HeeftStrafKolom() const { return BN > TotaalKolommen(); }
   // The class record as the file holds it: counts from the table, the rider rows only.
   TKlasseInfo BestandInfo() const;
   // Writes the class as the file holds it; the class itself stays as it is.

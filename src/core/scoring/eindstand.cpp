@@ -17,6 +17,13 @@ void VoegKolomToe(TKlasse& k, const char* kop, int mode, int data) {
   k.MakeColData(c, c, mode, data);
 }
 
+bool HeeftStrafBonus(const TKlasse& k, const TStandRegels& regels) {
+  if (regels.Straf.empty()) return false;
+  for (int r = 1; r < k.SG.RowCount(); ++r)
+    if (const TRijder* rd = k.Rijder(r); rd && regels.StrafVan(rd->Rijder.IDnum) != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 const char* BMKeuzeTekst(int index) {
@@ -69,8 +76,14 @@ int NettoAantalVan(int aantal, const TClubInfo& club) {
   return static_cast<int>(r < 1 ? n : r);
 }
 
-void BerekenEindstand(TKlasse& k, int i, const TRekenContext& ctx, const TEindKeuze& keuze,
+void BerekenEindstand(TKlasse& k, int i, const TRekenContext& rekenCtx, const TEindKeuze& keuze,
                       int netUn, int tot) {
+  TRekenContext ctx = rekenCtx;
+  TStandRegels eigen;
+  if (!ctx.Regels && ctx.MynData) {
+    eigen = LeesStandRegels(*ctx.MynData);
+    ctx.Regels = &eigen;
+  }
   k.VerwijderBN();
   const int max = tot < 0 ? k.AantalUitslagen() : tot;
   // The columns carry the count the sort actually uses (Sorteren limits it to the counting
@@ -91,9 +104,16 @@ void BerekenEindstand(TKlasse& k, int i, const TRekenContext& ctx, const TEindKe
     k.BN = 3;
     mode = VeldGemiddelde;
   } else {
+    const bool dag = keuze.Dag && keuze.Bruto && !keuze.Netto;
+    // The penalty column goes before the totals, only in a class where it says something;
+    // a day classification applies none.
+    if (!dag && ctx.Regels && HeeftStrafBonus(k, *ctx.Regels)) {
+      VoegKolomToe(k, "Straf/bonus", VeldStrafBonus, un);
+      ++k.BN;
+    }
     if (keuze.Bruto) {
-      k.BN = 1;
-      mode = keuze.Dag && !keuze.Netto ? VeldDag : VeldBruto;
+      ++k.BN;
+      mode = dag ? VeldDag : VeldBruto;
       VoegKolomToe(k, "Bruto", mode, un);
     }
     if (keuze.Netto) {
@@ -110,8 +130,9 @@ void BerekenEindstand(TKlasse& k, int i, const TRekenContext& ctx, const TEindKe
 void BerekenEindstanden(TCompetitie& comp, TRekenStaat& staat, const TEindKeuze& keuze, int netSpin,
                         char decimaal, TMeldLijst* meldingen) {
   staat.EindOptie = EindOptieWoord(keuze);
-  const TRekenContext ctx{comp.Club, staat.Tellend, staat.EindOptie,
-                          decimaal,  &comp.MynData, meldingen};
+  const TStandRegels regels = LeesStandRegels(comp.MynData);
+  const TRekenContext ctx{comp.Club,     staat.Tellend, staat.EindOptie, decimaal,
+                          &comp.MynData, meldingen,     &regels};
   const int tabs = static_cast<int>(comp.Tabs.size());
   const int van = keuze.AlleKlassen ? 0 : comp.ActieveTab;
   const int tot = keuze.AlleKlassen ? tabs - 1 : comp.ActieveTab;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "core/records/punten.h"
@@ -48,7 +49,7 @@ class TSleutel {
   }
   // SortValue: one value of a result list.
   void Waarde(int aSort, int minvalue) {
-    if (aSort == Sentinel507 || aSort == UitDQ)
+    if (aSort == Sentinel507 || aSort == SentinelDQ || aSort == UitDQ)
       Twee("++");
     else if (minvalue < aSort && aSort < 501)
       Drie(aSort);
@@ -63,11 +64,16 @@ class TSleutel {
     else
       Twee("//");
   }
-  // SortStrLaatsteUitslag: the points of result n, "//" for a negative value. lastNr
-  // stays 0 when no counting result was taken: there is no result to read then.
-  void LaatsteUitslag(const TRijder& r, const TClubInfo& club, int n) {
+  // SortStrLaatsteUitslag: the points of result n, "//" for a negative value without
+  // fixed points. lastNr stays 0 when no counting result was taken: there is no result to
+  // read then.
+  void LaatsteUitslag(const TRijder& r, const TClubInfo& club, int n,
+                      const TStandRegels* regels = nullptr) {
     const int w = n >= 1 && n <= MaxUitslagen ? r.Uitslag(n) : -1;
-    if (w < 0)
+    const std::optional<int> vast = regels ? regels->VastePunten(w) : std::nullopt;
+    if (vast)
+      Drie(*vast);
+    else if (w < 0)
       Twee("//");
     else
       Drie(Plaatsen(club) ? Punten(club, w) : w);
@@ -89,7 +95,7 @@ class TSleutel {
 // of the Shell sort's time, which was most of a standing's. Only where rows with equal
 // keys are ordered is the procedure itself part of the behaviour (Sorteren, the day grid).
 void SorteerAflopend(int* v, int n) {
-  constexpr int kLaag = UitDQ, kHoog = Sentinel507;
+  constexpr int kLaag = UitDQ, kHoog = SentinelDQ;
   int lo = kHoog, hi = kLaag;
   for (int i = 1; i <= n; ++i) {
     if (v[i] < kLaag || v[i] > kHoog) {
@@ -116,6 +122,12 @@ int Werkwaarde(int opgeslagen, const TClubInfo& club) {
   return opgeslagen;
 }
 
+int Werkwaarde(int opgeslagen, const TClubInfo& club, const TStandRegels* regels) {
+  if (const std::optional<int> vast = regels ? regels->VastePunten(opgeslagen) : std::nullopt)
+    return opgeslagen == UitDQ && !DQSchrapbaar(club) ? SentinelDQ : *vast;
+  return Werkwaarde(opgeslagen, club);
+}
+
 void SortValue(std::string& s, int aSort, int minvalue) {
   TSleutel k;
   k.Waarde(aSort, minvalue);
@@ -140,61 +152,135 @@ std::string GemiddeldeStr(int a, int b, char decimaal) {
   return t;
 }
 
-void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net,
-                 TSleutelOpbouw* opbouw) {
+namespace {
+
+// A result the minimum counts: one the rider started (a value, an "x", a dnf or a DQ).
+bool Gestart(int opgeslagen) {
+  return opgeslagen >= 0 || opgeslagen == UitX || opgeslagen < UitDns;
+}
+
+// The results started among the first aUitsl counting results, and how many were taken.
+int TelGestart(const TRijder& r, const TTellend& tellend, int aUitsl, int& genomen) {
+  int n = 0, u = 1;
+  genomen = 0;
+  do {
+    if (tellend[u] == 1) {
+      ++genomen;
+      if (Gestart(r.Uitslag(u))) ++n;
+    }
+    ++u;
+  } while (genomen != aUitsl && u <= MaxUitslagen);
+  return n;
+}
+
+// The classified digit of a key under a minimum; none without one.
+void ZetGeklasseerd(TRijder& r, const TStandRegels* regels, const TClubInfo& club, int gestart,
+                    int tellend, int* minimum) {
+  const int min = regels ? MinimumUitslagen(regels->Regels, tellend, club) : 0;
+  r.NietGeklasseerd = min > 0 && gestart < min;
+  if (minimum) *minimum = min;
+}
+
+// A working value and the dnf, dns or DQ it stands for (0 for any other).
+struct TWaarde {
+  int w, bron;
+};
+
+void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net,
+                    TSleutelOpbouw* opbouw, bool metStraf) {
   const TClubInfo& club = ctx.club;
+  const TStandRegels* regels = ctx.Regels;
+  const bool vast = regels && regels->VasteUitslagen();
 
   // 1. Collect. The walk always looks at result 1 first, so 0 (or less) takes every
   // counting result.
   int v[MaxUitslagen + 1];
-  int genomen = 0, j = 0, c = 0, last = -1, lastNr = 0;
+  int bron[MaxUitslagen + 1];
+  int genomen = 0, j = 0, c = 0, last = -1, lastNr = 0, gestart = 0;
   int u = 1;
   do {
     if (ctx.Tellend[u] == 1) {
-      const int w = Werkwaarde(r.Uitslag(u), club);
+      const int opgeslagen = r.Uitslag(u);
+      const int w = vast ? Werkwaarde(opgeslagen, club, regels) : Werkwaarde(opgeslagen, club);
       v[++genomen] = w;
+      bron[genomen] = vast && regels->VastePunten(opgeslagen) ? opgeslagen : 0;
       if (w >= 0) {
         ++j;
-        last = w == Sentinel507 ? 0 : w;
+        last = w == Sentinel507 ? 0 : w == SentinelDQ ? *regels->Regels.PuntenDQ : w;
       }
       if (w >= 1 && w <= 500) ++c;
+      if (Gestart(opgeslagen)) ++gestart;
       lastNr = u;
     }
     ++u;
   } while (genomen != aUitsl && u <= MaxUitslagen);
   aUitsl = genomen;
 
-  // 2. Descending.
-  if (net == NetBruto || net == NetNetto) SorteerAflopend(v, aUitsl);
+  // 2. Descending. With fixed points a value keeps what it stands for: among equal values
+  // a real one first, then a dns, a dnf and a DQ (equal pairs are indistinguishable, so
+  // the order is the same whatever the sort).
+  if (net == NetBruto || net == NetNetto) {
+    if (vast) {
+      TWaarde p[MaxUitslagen];
+      for (int i = 0; i < aUitsl; ++i) p[i] = {v[i + 1], bron[i + 1]};
+      std::sort(p, p + aUitsl, [](const TWaarde& a, const TWaarde& b) {
+        return a.w != b.w ? a.w > b.w : a.bron > b.bron;
+      });
+      for (int i = 0; i < aUitsl; ++i) {
+        v[i + 1] = p[i].w;
+        bron[i + 1] = p[i].bron;
+      }
+    } else {
+      SorteerAflopend(v, aUitsl);
+    }
+  }
+  if (!vast) std::fill(bron + 1, bron + aUitsl + 1, 0);
+
+  // The minimum, not in a day classification.
+  int minimum = 0;
+  if (net != NetDag)
+    ZetGeklasseerd(r, regels, club, gestart, aUitsl, &minimum);
+  else
+    r.NietGeklasseerd = false;
+
   if (opbouw) {
     std::copy(v + 1, v + aUitsl + 1, opbouw->Waarden + 1);
+    std::copy(bron + 1, bron + aUitsl + 1, opbouw->Bron + 1);
     opbouw->Aantal = aUitsl;
     opbouw->LaatsteNr = lastNr;
     opbouw->Laatste = last;
     opbouw->Geteld = j;
+    opbouw->Gestart = gestart;
+    opbouw->Minimum = minimum;
     opbouw->Stappen = 0;
   }
 
   // 3. Totals.
   int bruto = -1, netto = -1;
   for (int i = 1; i <= aUitsl; ++i) {
-    if (v[i] >= 0 && v[i] <= 500) bruto = bruto < 0 ? v[i] : bruto + v[i];
+    const int t = v[i] == SentinelDQ ? *regels->Regels.PuntenDQ : v[i];
+    if (t >= 0 && t <= 500) bruto = bruto < 0 ? t : bruto + t;
     if (i == aNet) netto = bruto;
   }
   // 4. BM riders under "Geen bruto / netto punten".
   if (r.BM() && BMKeuze(ctx.EindOptie) == 2) netto = bruto = -1;
-  r.Netto = netto;
-  r.Bruto = bruto;
+  // The penalty or bonus after the totals, never discarded; the tie-break steps below
+  // compare the results themselves. A total below 0 would sort as no total.
+  r.StrafBonus = metStraf && regels && net != NetDag ? regels->StrafVan(r.Rijder.IDnum) : 0;
+  r.Netto = netto < 0 ? netto : std::max(netto + r.StrafBonus, 0);
+  r.Bruto = bruto < 0 ? bruto : std::max(bruto + r.StrafBonus, 0);
 
-  // 5. Key: a place for the validity digit (step 9), then the total.
+  // 5. Key: a place for the validity digit (step 9), the classified digit under a
+  // minimum, then the total.
   TSleutel s;
   s.Teken('1');
-  s.Getal(net == NetNetto ? netto : bruto, 5);
+  if (minimum > 0) s.Teken(r.NietGeklasseerd ? '0' : '1');
+  s.Getal(net == NetNetto ? r.Netto : r.Bruto, 5);
 
   if (net == NetDag) {
     // 6. Day classification in the class: the last result of the walk.
     if (opbouw) opbouw->Begin[0] = s.Lengte();
-    s.LaatsteUitslag(r, club, lastNr);
+    s.LaatsteUitslag(r, club, lastNr, regels);
     if (opbouw) {
       opbouw->Stappen = 1;
       opbouw->Begin[1] = s.Lengte();
@@ -212,7 +298,8 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
           break;
         case TBandSoort::AantalPlaatsen: {
           const int min = PlaatsNaarPunten(club, club.MethRek[stap][1] + 1);
-          for (int k = 1; k <= aUitsl; ++k) s.Waarde(v[k], min);
+          // A dnf, dns or DQ is no place, whatever its points: its marker.
+          for (int k = 1; k <= aUitsl; ++k) s.Waarde(bron[k] != 0 ? bron[k] : v[k], min);
           break;
         }
         case TBandSoort::GeschrapteUitslagen:
@@ -220,7 +307,7 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
             for (int k = std::max(aNet + 1, 1); k <= aUitsl; ++k) s.Waarde(v[k], -1);
           break;
         case TBandSoort::LaatsteUitslag:
-          s.LaatsteUitslag(r, club, lastNr);
+          s.LaatsteUitslag(r, club, lastNr, regels);
           break;
         case TBandSoort::LaatstBehaald:
           s.Getal(last, 3);
@@ -263,6 +350,11 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
     if (Heeft(club.DisplayInfo, ToonGeschrapt) && net == NetNetto && j >= aNet) {
       for (int k = std::max(aNet + 1, 1); k <= aUitsl; ++k) {
         const int w = v[k];
+        if (bron[k] != 0) {
+          // A dnf, dns or DQ with fixed points: it shows as itself, so it is marked.
+          r.SetUnused(static_cast<std::int16_t>(bron[k]), ctx.Tellend);
+          continue;
+        }
         if (!(w > 0 || (w == 0 && !NulLeeg(club)) || w == UitDnf || w == UitDQ)) continue;
         int merk = w;
         if (Plaatsen(club) && w >= 1) {
@@ -282,10 +374,18 @@ void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int
   s.NaarTekst(r.SortStr);
 }
 
+}  // namespace
+
+void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net,
+                 TSleutelOpbouw* opbouw) {
+  NettoPuntenMet(r, ctx, aNet, aUitsl, net, opbouw, true);
+}
+
 void Gemiddelde(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl) {
   const TClubInfo& club = ctx.club;
+  const TStandRegels* regels = ctx.Regels;
   if (club.GemidOptie == 2) {
-    NettoPunten(r, ctx, aNet, aUitsl, NetNetto);
+    NettoPuntenMet(r, ctx, aNet, aUitsl, NetNetto, nullptr, false);
     r.Bruto = r.Netto;
     r.Netto = aNet;
   } else {
@@ -293,8 +393,10 @@ void Gemiddelde(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl) {
     int bruto = -1, aantal = 0, genomen = 0;
     for (int u = 1; u <= MaxUitslagen; ++u) {
       const int s = r.Uitslag(u);
-      if (ctx.Tellend[u] != 1 || s < 0) continue;
-      const int w = Plaatsen(club) ? Punten(club, s) : s;
+      if (ctx.Tellend[u] != 1) continue;
+      const std::optional<int> vast = regels ? regels->VastePunten(s) : std::nullopt;
+      if (s < 0 && !vast) continue;
+      const int w = vast ? *vast : Plaatsen(club) ? Punten(club, s) : s;
       if (w > drempel) {
         bruto = bruto < 0 ? w : bruto + w;
         ++aantal;
@@ -305,7 +407,14 @@ void Gemiddelde(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl) {
     r.Bruto = bruto;
     r.Netto = club.GemidOptie == 3 ? aUitsl : aantal;
   }
-  r.SortStr = GemiddeldeStr(r.Bruto, r.Netto, ctx.decimaal);
+  r.StrafBonus = 0;
+  int genomen = 0;
+  const int gestart = TelGestart(r, ctx.Tellend, aUitsl, genomen);
+  int minimum = 0;
+  ZetGeklasseerd(r, regels, club, gestart, genomen, &minimum);
+  r.SortStr.clear();
+  if (minimum > 0) r.SortStr = r.NietGeklasseerd ? "0" : "1";
+  r.SortStr += GemiddeldeStr(r.Bruto, r.Netto, ctx.decimaal);
   VoegVulNullenToe(r.SortStr, r.Netto, 3);
 }
 

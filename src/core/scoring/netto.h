@@ -20,9 +20,14 @@ inline constexpr int NetDag = 2;    // gross total in column order (day classifi
 // The 507 sentinel: an "x" or a DQ that may not be discarded. It takes a counting slot
 // (it sorts above every real value) but adds nothing to a total.
 inline constexpr int Sentinel507 = 507;
+// A DQ with fixed points that may not be discarded: it takes its counting slot first as
+// 507 does, but adds its fixed points.
+inline constexpr int SentinelDQ = 508;
 
 // The working value of a stored result of a counting column.
 int Werkwaarde(int opgeslagen, const TClubInfo& club);
+// The same under the championship rules: a dnf, dns or DQ with fixed points is worth them.
+int Werkwaarde(int opgeslagen, const TClubInfo& club, const TStandRegels* regels);
 
 // Step 2 of NettoPunten: v[1..n] in descending order (exactly what the behaviour's Shell
 // sort leaves, see netto.cpp).
@@ -34,6 +39,9 @@ struct TSleutelOpbouw {
   int Stappen = 0;                     // tie-break steps that added a part (NetDag: 1)
   int Begin[6] = {};                   // offset of each step's part; Begin[Stappen] = the end
   int Waarden[MaxUitslagen + 1] = {};  // v[1..Aantal]: best first, in column order for NetDag
+  int Bron[MaxUitslagen + 1] = {};     // the dnf, dns or DQ a fixed-points value stands for; 0
+  int Gestart = 0;                     // counting results started (the minimum counts these)
+  int Minimum = 0;                     // results needed to be classified; 0 = no minimum
   int Aantal = 0;                      // values taken
   int LaatsteNr = 0;                   // the result number of the last value taken
   int Laatste = -1;                    // the last obtained value (507 read as 0)
@@ -44,6 +52,10 @@ struct TSleutelOpbouw {
 // aNet = net count, aUitsl = counting results to consider (0 = all), net = NetBruto,
 // NetNetto or NetDag. Marks discarded results when DisplayInfo bit 4 is set. With opbouw
 // also says how the key was built.
+// Under the championship rules (ctx.Regels) fixed points count as the points they are; in
+// a net or gross standing the rider's penalty or bonus is added to both totals afterwards
+// (never below 0; StrafBonus says what it was), and with a minimum a second digit after the
+// validity digit puts riders below it ("NK", NietGeklasseerd) after every classified one.
 void NettoPunten(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, int net,
                  TSleutelOpbouw* opbouw = nullptr);
 
@@ -61,7 +73,7 @@ void SortStrLaatsteUitslag(TRijder& r, const TClubInfo& club, int n);
 std::string GemiddeldeStr(int a, int b, char decimaal);
 
 // Average standing (mode 9): Bruto = the sum, Netto = the divisor, SortStr = average
-// key + divisor.
+// key + divisor; with a minimum the classified digit in front. No penalty or bonus.
 void Gemiddelde(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl);
 
 // Day total over results uitsl1..uitsl2 (no Tellend filter; outside 1..99 ignored):

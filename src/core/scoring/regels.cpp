@@ -1,6 +1,7 @@
 #include "core/scoring/regels.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,27 @@ std::optional<int> Getal(std::string_view s, int van, int tot) {
   return g.waarde;
 }
 
-std::optional<int> Regel(TMynData& md, int nr, int van, int tot) {
-  return Getal(md.GetData(kID, nr), van, tot);
+// Rule nr from its data text; one that does not read stays unset.
+void ZetRegel(TKlasseringRegels& r, int nr, std::string_view data) {
+  switch (nr) {
+    case kMinAantal:
+      r.MinAantal = Getal(data, 1, MaxUitslagen).value_or(0);
+      break;
+    case kMinProcent:
+      r.MinProcent = Getal(data, 1, 100).value_or(0);
+      break;
+    case kDnf:
+      r.PuntenDnf = Getal(data, 0, 500);
+      break;
+    case kDns:
+      r.PuntenDns = Getal(data, 0, 500);
+      break;
+    case kDQ:
+      r.PuntenDQ = Getal(data, 0, 500);
+      break;
+    default:
+      break;
+  }
 }
 
 void Zet(TMynData& md, int nr, const std::optional<int>& v) {
@@ -33,6 +53,17 @@ void Zet(TMynData& md, int nr, const std::optional<int>& v) {
     md.SetData(kID, nr, std::to_string(*v));
   else
     md.DelData(kID, nr);
+}
+
+std::optional<TStrafBonus> StrafUit(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  const std::size_t sep = s.find(kSep);
+  const auto p = Getal(std::string_view(s).substr(0, sep), -9999, 9999);
+  if (!p) return std::nullopt;
+  TStrafBonus b;
+  b.Punten = *p;
+  if (sep != std::string::npos) b.Opmerking = MeerdereRegels(s.substr(sep + 1));
+  return b;
 }
 
 std::string Punten(int p) { return std::to_string(p) + (p == 1 ? " punt" : " punten"); }
@@ -75,11 +106,7 @@ std::string RegelsTekst(const TKlasseringRegels& r) {
 
 TKlasseringRegels LeesRegels(TMynData& md) {
   TKlasseringRegels r;
-  r.MinAantal = Regel(md, kMinAantal, 1, MaxUitslagen).value_or(0);
-  r.MinProcent = Regel(md, kMinProcent, 1, 100).value_or(0);
-  r.PuntenDnf = Regel(md, kDnf, 0, 500);
-  r.PuntenDns = Regel(md, kDns, 0, 500);
-  r.PuntenDQ = Regel(md, kDQ, 0, 500);
+  for (int nr = kMinAantal; nr <= kDQ; ++nr) ZetRegel(r, nr, md.GetData(kID, nr));
   return r;
 }
 
@@ -92,15 +119,7 @@ void BewaarRegels(TMynData& md, const TKlasseringRegels& r) {
 }
 
 std::optional<TStrafBonus> LeesStrafBonus(TMynData& md, std::uint32_t idnum) {
-  const std::string s = md.GetData(RijderSleutel(idnum), kStrafNr);
-  if (s.empty()) return std::nullopt;
-  const std::size_t sep = s.find(kSep);
-  const auto p = Getal(std::string_view(s).substr(0, sep), -9999, 9999);
-  if (!p) return std::nullopt;
-  TStrafBonus b;
-  b.Punten = *p;
-  if (sep != std::string::npos) b.Opmerking = MeerdereRegels(s.substr(sep + 1));
-  return b;
+  return StrafUit(md.GetData(RijderSleutel(idnum), kStrafNr));
 }
 
 void BewaarStrafBonus(TMynData& md, std::uint32_t idnum, const std::optional<TStrafBonus>& s) {
@@ -112,6 +131,29 @@ void BewaarStrafBonus(TMynData& md, std::uint32_t idnum, const std::optional<TSt
   std::string opm = EnkeleRegel(s->Opmerking);
   std::erase(opm, kSep);  // the separator cannot be part of the remark
   md.SetData(key, kStrafNr, std::to_string(s->Punten) + kSep + opm);
+}
+
+TStandRegels LeesStandRegels(const TMynData& md) {
+  TStandRegels uit;
+  const std::size_t lengte = RijderSleutel(0).size();
+  for (const std::string& regel : md.Regels()) {
+    const std::size_t hek = regel.find('#');
+    if (hek == std::string::npos) continue;
+    const std::string_view sleutel = std::string_view(regel).substr(0, hek);
+    const std::string data = regel.substr(hek + 1);
+    if (sleutel.size() == kID.size() + 1 && sleutel.starts_with(kID)) {
+      ZetRegel(uit.Regels, sleutel.back() - '0', data);
+    } else if (sleutel.size() == lengte + 1 && sleutel[0] == 'R' && sleutel.back() == '0') {
+      std::uint32_t id = 0;
+      const char* van = sleutel.data() + 1;
+      const char* tot = sleutel.data() + lengte;
+      const auto [eind, fout] = std::from_chars(van, tot, id, 16);
+      const auto straf = StrafUit(data);
+      if (fout == std::errc() && eind == tot && straf && straf->Punten != 0)
+        uit.Straf[id] = straf->Punten;
+    }
+  }
+  return uit;
 }
 
 }  // namespace kzo

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/model/mijndata.h"
 #include "core/records/records.h"
@@ -51,5 +52,35 @@ struct TStrafBonus {
 std::optional<TStrafBonus> LeesStrafBonus(TMynData& md, std::uint32_t idnum);
 // None (or 0 points with no remark) removes the line.
 void BewaarStrafBonus(TMynData& md, std::uint32_t idnum, const std::optional<TStrafBonus>& s);
+
+// What a standing applies, read once per computation: the rules and every rider's penalty
+// or bonus.
+struct TStandRegels {
+  TKlasseringRegels Regels;
+  std::unordered_map<std::uint32_t, int> Straf;  // rider identity -> points, none = 0
+
+  int StrafVan(std::uint32_t idnum) const {
+    const auto it = Straf.find(idnum);
+    return it == Straf.end() ? 0 : it->second;
+  }
+  // The fixed points of a stored dnf, dns or DQ; none for every other value.
+  std::optional<int> VastePunten(int opgeslagen) const {
+    switch (opgeslagen) {
+      case UitDnf:
+        return Regels.PuntenDnf;
+      case UitDns:
+        return Regels.PuntenDns;
+      case UitDQ:
+        return Regels.PuntenDQ;
+      default:
+        return std::nullopt;
+    }
+  }
+  bool VasteUitslagen() const { return Regels.PuntenDnf || Regels.PuntenDns || Regels.PuntenDQ; }
+};
+
+// One pass over the store, which stays as it is (lists read it from a competition they may
+// not change).
+TStandRegels LeesStandRegels(const TMynData& md);
 
 }  // namespace kzo

@@ -4,6 +4,7 @@
 #include "core/model/rijder.h"
 #include "core/records/opties.h"
 #include "core/records/records.h"
+#include "core/scoring/regels.h"
 
 namespace kzo {
 
@@ -29,6 +30,9 @@ struct TRekenContext {
   char decimaal = ',';              // the user's decimal separator for averages
   TMynData* MynData = nullptr;      // finishing places of the quick-entry sort
   TMeldLijst* Meldingen = nullptr;  // the current message list; none = no tie lines
+  // The championship rules of the standing; none: Sorteren reads them from MynData, and
+  // without that store a standing computes without them.
+  const TStandRegels* Regels = nullptr;
 };
 
 }  // namespace kzo

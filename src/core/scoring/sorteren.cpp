@@ -176,7 +176,14 @@ std::string NettoTekstVoor(const TClubInfo& club, int mode, int un, int max) {
                                               : "de " + std::to_string(un) + " beste uitslagen.");
 }
 
-void Sorteren(TKlasse& k, const TRekenContext& ctx, int mode, int un, int max, int op) {
+void Sorteren(TKlasse& k, const TRekenContext& rekenCtx, int mode, int un, int max, int op) {
+  // A standing reads the championship rules once, unless the caller already did.
+  TRekenContext ctx = rekenCtx;
+  TStandRegels regels;
+  if (mode > 6 && !ctx.Regels && ctx.MynData) {
+    regels = LeesStandRegels(*ctx.MynData);
+    ctx.Regels = &regels;
+  }
   const TClubInfo& club = ctx.club;
   TTabel& sg = k.SG;
   const int n = sg.RowCount() - 1;
@@ -234,6 +241,8 @@ void Sorteren(TKlasse& k, const TRekenContext& ctx, int mode, int un, int max, i
     ctx.Meldingen->Toevoegen(t, k.indexnr);
   };
   const bool bmGeenPlaats = BMKeuze(ctx.EindOptie) != 0;
+  // Riders below the minimum of a standing take no number.
+  const bool nk = mode == VeldNetto || mode == VeldBruto || mode == VeldGemiddelde;
   int pos = 1;
   for (int r = 1; r <= n; ++r) {
     TRijder* rd = sg.Rijder(r);
@@ -249,7 +258,7 @@ void Sorteren(TKlasse& k, const TRekenContext& ctx, int mode, int un, int max, i
       // A group opens without being a full tie; a later row with the same whole key
       // makes it one.
       if (!open) {
-        if (rd && rd->Netto > 0) {
+        if (rd && rd->Netto > 0 && !(nk && rd->NietGeklasseerd)) {
           open = true;
           start = r;
           groep = key;
@@ -260,10 +269,14 @@ void Sorteren(TKlasse& k, const TRekenContext& ctx, int mode, int un, int max, i
       }
     }
     if (rd) rd->DelSortStr();
-    if (rd && rd->BM() && bmGeenPlaats)
+    if (rd && rd->BM() && bmGeenPlaats) {
       sg.Rij(r).positie = "BM";
-    else
+      rd->NietGeklasseerd = false;
+    } else if (rd && nk && rd->NietGeklasseerd) {
+      sg.Rij(r).positie = "NK";
+    } else {
       sg.Rij(r).positie = std::to_string(pos++);
+    }
   }
   if (lijnen && mode != VeldDag && open && start < n) meld(n);
 }
@@ -273,7 +286,7 @@ std::string NettoMethodeTekst(const TCompetitie& comp, int index) {
   if (!k) return {};
   const TClubInfo& club = comp.Club;
   int c = 0;
-  switch (k->BN) {
+  switch (k->TotaalKolommen()) {
     case 1: {
       const int laatste = k->SG.ColCount() - 1;
       const TColData* cd = laatste >= 0 ? k->SG.Kolom(laatste) : nullptr;

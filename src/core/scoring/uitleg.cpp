@@ -193,7 +193,13 @@ std::vector<TGelijkUitleg> LegGelijkenUit(const TKlasse& k, const TRekenContext&
   const int net = mode == VeldNetto ? NetNetto : mode == VeldBruto ? NetBruto : NetDag;
   TTellend tellend;
   VulTellend(k, tellend);
-  const TRekenContext c{ctx.club, tellend, ctx.EindOptie, ctx.decimaal, nullptr, nullptr};
+  TStandRegels eigen;
+  const TStandRegels* regels = ctx.Regels;
+  if (!regels && ctx.MynData) {
+    eigen = LeesStandRegels(*ctx.MynData);
+    regels = &eigen;
+  }
+  const TRekenContext c{ctx.club, tellend, ctx.EindOptie, ctx.decimaal, nullptr, nullptr, regels};
 
   // The keys exactly as Sorteren builds them (SetSortString: marks off, then NettoPunten),
   // on copies: the class keeps its marks and totals.

@@ -59,7 +59,14 @@ TVerloop BerekenVerloop(TKlasse& k, int i, const TRekenContext& ctx, const TEind
   TTellend tellend;
   VulTellend(k, tellend);
   // The day standings report no ties: only the final one does.
-  const TRekenContext dag{ctx.club, tellend, ctx.EindOptie, ctx.decimaal, ctx.MynData, nullptr};
+  TStandRegels eigen;
+  const TStandRegels* regels = ctx.Regels;
+  if (!regels && ctx.MynData) {
+    eigen = LeesStandRegels(*ctx.MynData);
+    regels = &eigen;
+  }
+  const TRekenContext dag{ctx.club,    tellend, ctx.EindOptie, ctx.decimaal,
+                          ctx.MynData, nullptr, regels};
   const std::size_t dagen = v.Dagen.size();
   std::vector<TRijder*> volgorde;
   for (int r = 1; r < k.SG.RowCount(); ++r) volgorde.push_back(k.Rijder(r));
@@ -82,7 +89,9 @@ TVerloop BerekenVerloop(TKlasse& k, int i, const TRekenContext& ctx, const TEind
   }
   k.VerwijderBN();
   ZetVolgorde(k.SG, volgorde);
-  BerekenEindstand(k, i, ctx, keuze, netUn);
+  TRekenContext eind = ctx;
+  eind.Regels = regels;
+  BerekenEindstand(k, i, eind, keuze, netUn);
   return v;
 }
 
