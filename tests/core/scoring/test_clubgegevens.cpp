@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/rijder.h"
 #include "core/records/opties.h"
 #include "core/records/punten.h"
 #include "core/scoring/bewerken/clubgegevens.h"
@@ -245,6 +246,77 @@ TEST(ClubGegevens, SettingsAreStoredInTheirRanges) {
     EXPECT_FALSE(ZetClubGegevens(t.w.comp, keuze).KlassenGewijzigd);
     g.verwacht(t.w.comp.Club);
     EXPECT_EQ(t.w.comp.Gewijzigd(), GewijzigdClub);
+  }
+}
+
+// The rules go to the keyed-text store only when they change: the same choice leaves the
+// store's lines in their order (reading them would sort it), and a file without rules
+// keeps none.
+TEST(ClubGegevens, TheRulesAreStoredOnlyWhenTheyChange) {
+  struct Geval {
+    const char* wat;
+    TKlasseringRegels voor;  // in the file before
+    std::function<void(TKlasseringRegels&)> keuze;
+    TKlasseringRegels na;  // read back from the file
+  };
+  TKlasseringRegels vijfDnf;
+  vijfDnf.MinAantal = 5;
+  vijfDnf.PuntenDnf = 5;
+  TKlasseringRegels procentDQ;
+  procentDQ.MinProcent = 60;
+  procentDQ.PuntenDQ = 0;
+  const Geval gevallen[] = {
+      {"none, none", {}, [](TKlasseringRegels&) {}, {}},
+      {"set, unchanged", vijfDnf, [](TKlasseringRegels&) {}, vijfDnf},
+      {"a minimum and dnf points",
+       {},
+       [](TKlasseringRegels& r) {
+         r.MinAantal = 5;
+         r.PuntenDnf = 5;
+       },
+       vijfDnf},
+      // 0 points is a rule of its own: a DQ that counts as 0.
+      {"a percentage and a DQ as 0", vijfDnf,
+       [](TKlasseringRegels& r) {
+         r = {};
+         r.MinProcent = 60;
+         r.PuntenDQ = 0;
+       },
+       procentDQ},
+      {"all cleared", vijfDnf, [](TKlasseringRegels& r) { r = {}; }, {}},
+      // The store would not read them back: they are no rules.
+      {"out of range",
+       {},
+       [](TKlasseringRegels& r) {
+         r.MinAantal = MaxUitslagen + 1;
+         r.MinProcent = 101;
+         r.PuntenDnf = MaxVastePunten + 1;
+         r.PuntenDns = -1;
+         r.PuntenDQ = MaxVastePunten;
+       },
+       [] {
+         TKlasseringRegels r;
+         r.PuntenDQ = MaxVastePunten;
+         return r;
+       }()},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    Opzet t;
+    TMynData& md = t.w.comp.MynData;
+    BewaarRegels(md, g.voor);
+    // Lines out of order, as an older file may hold them.
+    md.VoegRegelToe(RijderSleutel(9) + "1#b");
+    md.VoegRegelToe(RijderSleutel(3) + "1#a");
+    const std::vector<std::string> regels = md.Regels();
+    TClubKeuze keuze = ClubKeuzeVan(t.w.comp);
+    EXPECT_EQ(keuze.Regels, g.voor);
+    EXPECT_EQ(md.Regels(), regels);  // reading sorted nothing
+    g.keuze(keuze.Regels);
+    ZetClubGegevens(t.w.comp, keuze);
+    if (g.na == g.voor) EXPECT_EQ(md.Regels(), regels);
+    EXPECT_EQ(LeesRegels(md), g.na);
+    EXPECT_EQ(ClubKeuzeVan(t.w.comp).Regels, g.na);
   }
 }
 

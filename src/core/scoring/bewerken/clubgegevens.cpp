@@ -68,6 +68,22 @@ void ZetPuntTabel(TClubInfo& club, const std::array<int, 10>& punten) {
   std::memcpy(club.punttel, tabel, sizeof tabel);
 }
 
+// The rules from a copy: a lookup sorts the store, which would change the file's bytes
+// with nothing changed.
+TKlasseringRegels RegelsVan(const TMynData& md) {
+  TMynData kopie = md;
+  return LeesRegels(kopie);
+}
+
+// What the store can read back: a rule out of its range is no rule.
+TKlasseringRegels BinnenBereik(TKlasseringRegels r) {
+  r.MinAantal = Binnen(r.MinAantal, 0, MaxUitslagen, 0);
+  r.MinProcent = Binnen(r.MinProcent, 0, 100, 0);
+  for (std::optional<int>* p : {&r.PuntenDnf, &r.PuntenDns, &r.PuntenDQ})
+    if (*p && (**p < 0 || **p > MaxVastePunten)) p->reset();
+  return r;
+}
+
 }  // namespace
 
 TClubKeuze ClubKeuzeVan(const TCompetitie& comp) {
@@ -93,6 +109,7 @@ TClubKeuze ClubKeuzeVan(const TCompetitie& comp) {
   k.GemidOptie = club.GemidOptie;
   for (std::size_t f = 0; f < k.Veldnamen.size(); ++f) k.Veldnamen[f] = club.Veldnaam[f].Get();
   k.StatusVeld = StatusVeld(club);
+  k.Regels = RegelsVan(comp.MynData);
   return k;
 }
 
@@ -130,6 +147,8 @@ TClubUitkomst ZetClubGegevens(TCompetitie& comp, const TClubKeuze& keuze) {
     uit.Omgezet = true;
   }
   club.AlgOptie = (club.AlgOptie & ~AlgStatusVeld) | Binnen(keuze.StatusVeld, 0, 5, 0);
+  if (const TKlasseringRegels r = BinnenBereik(keuze.Regels); r != RegelsVan(comp.MynData))
+    BewaarRegels(comp.MynData, r);
   comp.MarkeerGewijzigd(GewijzigdClub);
   return uit;
 }

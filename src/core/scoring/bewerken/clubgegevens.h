@@ -11,11 +11,14 @@
 
 #include "core/model/competitie.h"
 #include "core/records/opties.h"
+#include "core/scoring/regels.h"
 
 namespace kzo {
 
 // Highest points a place can get: the points table holds one byte a place.
 inline constexpr int MaxPuntenPerPlaats = 255;
+// Highest fixed points for a dnf, dns or DQ, as the store reads them back.
+inline constexpr int MaxVastePunten = 500;
 
 // One line of the class list.
 struct TKlasseRegel {
@@ -44,9 +47,12 @@ struct TClubKeuze {
   int StatusVeld = 0;
   // Results converted to finishing places (true) or to points (false); none leaves them.
   std::optional<bool> Opslag;
+  // Who is classified and what a dnf, dns or DQ scores: lines of the keyed-text store.
+  TKlasseringRegels Regels;
 };
 
 // The choice as the competition stands: applying it changes nothing but the modified flag.
+// Reading leaves the keyed-text store as it is (a lookup would sort it).
 TClubKeuze ClubKeuzeVan(const TCompetitie& comp);
 
 struct TClubUitkomst {
@@ -59,8 +65,9 @@ struct TClubUitkomst {
 
 // Applies the choice. A new class gets its grid and one empty rider with a fresh identity;
 // the points table closes its gaps; values outside their range are stored as the file
-// expects (PuntAftrek 1, the others 0). Sets the modified flag (club settings), also when
-// nothing else changed. An empty class list applies nothing.
+// expects (PuntAftrek 1, the others 0). The rules are written only when they differ, so
+// that the same choice leaves the data as it was. Sets the modified flag (club settings),
+// also when nothing else changed. An empty class list applies nothing.
 TClubUitkomst ZetClubGegevens(TCompetitie& comp, const TClubKeuze& keuze);
 
 }  // namespace kzo
