@@ -47,6 +47,7 @@
 #include "core/records/datum.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/meldlijst.h"
+#include "core/scoring/regels.h"
 #include "core/scoring/uitslagen/sneluit.h"
 #include "core/scoring/uitslagen/volgorde.h"
 #include "kzo_tool_import.h"
@@ -121,6 +122,11 @@ constexpr const char* kHulp =
     "\"Eindstanden …\" en van het export- of printvenster); pas als die er niet zijn de\n"
     "standaard. Bij een eindstand zegt standaardfout welke regel voor rijders\n"
     "buitenmededinging gold: \"buitenmededinging: Geen eindklassing (standaard)\".\n"
+    "\n"
+    "De klasseringsregels (minimum aantal uitslagen, vaste punten voor dnf, dns en DQ)\n"
+    "en de straf/bonus per rijder komen uit het bestand: ze worden ingesteld in \"Club\n"
+    "gegevens\" en in de rijdergegevens. Elke eindstand (export, print, publish) past ze\n"
+    "toe; info zet de regels die gelden op een regel \"Klassering: …\".\n"
     "\n"
     "print legt de gekozen klassen op A4 op met de printinstellingen uit het bestand (zoals\n"
     "\"Printeen …\" met die instellingen doet; staand, tenzij daar \"Liggend\" gekozen is),\n"
@@ -878,6 +884,8 @@ int Info(const std::vector<std::string>& args) {
   std::snprintf(buf, sizeof buf, "versie: 0x%08X\n", static_cast<unsigned>(comp.Club.versie));
   uit += buf;
   uit += "club: " + comp.Club.Clubnaam.Get() + "\n";
+  if (const std::string regels = RegelsTekst(LeesRegels(comp.MynData)); !regels.empty())
+    uit += regels + "\n";
   uit += "klassen: " + std::to_string(comp.AantalKlassen()) + "\n";
   for (std::size_t t = 0; t < comp.Tabs.size(); ++t) {
     TKlasse* k = comp.Tabs[t].get();

@@ -27,6 +27,13 @@ TEST(SnelRegel, Grammar) {
       {"5DQ", "5", true, DQ, "", {"", "", ""}},
       {"8dns", "8", true, dns, "", {"", "", ""}},
       {"7*0", "7", true, 0, "", {"", "", ""}},
+      // "x" (taken part, no points) only right behind the number, as "Haal uitslag" lists it.
+      {"9x", "9", true, x, "", {"", "", ""}},
+      {"9X Jansen", "9", true, x, "Jansen", {"", "", ""}},
+      {"X9", "X9", false, 0, "", {"", "", ""}},
+      {"9 x", "9", false, 0, "x", {"", "", ""}},
+      {"9 xander", "9", false, 0, "xander", {"", "", ""}},
+      {"x", "x", false, 0, "", {"", "", ""}},
       // Mixed case is no keyword; at the front it stays in the number but marks the line.
       {"12Dnf", "12Dnf", false, 0, "", {"", "", ""}},
       {"dnf12", "dnf12", true, dnf, "", {"", "", ""}},
@@ -353,6 +360,27 @@ TEST_F(SnelTest, TakenBackTheOrderEntersTheSameColumn) {
     EXPECT_EQ(rd->Uitslag(3), voor[nr].first) << nr;
     EXPECT_EQ(drieVelden(*rd), voor[nr].second) << nr;
   }
+}
+
+// Every special result a column can hold comes back as it was, an "x" typed in the grid
+// included: its line "9x" is rider 9, not an unknown number.
+TEST_F(SnelTest, TakenBackSpecialResultsComeBackTheSame) {
+  Voer({"7", "12dnf", "3*0", "5DQ", "20dns", "9"});
+  nrs["9"]->Uitslag(3) = x;
+  std::map<std::string, int> voor;
+  for (auto& [nr, rd] : nrs) voor[nr] = rd->Uitslag(3);
+  const int rijen = k->SG.RowCount();
+
+  std::vector<std::string> regels = HaalUitslag(w.comp, *k, 3);
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "9x"), regels.end());
+  EXPECT_NE(std::find(regels.begin(), regels.end(), "20dns"), regels.end());
+  const TSnelUitkomst u = SnelUitslagen(w.comp, *k, regels, {3, true});
+  ASSERT_EQ(u.Melding, 0u);
+  EXPECT_EQ(u.NieuweRijders, 0);
+  EXPECT_EQ(k->SG.RowCount(), rijen);
+  for (auto& [nr, rd] : nrs) EXPECT_EQ(rd->Uitslag(3), voor[nr]) << nr;
+  // An "x" is no place lost: it has no record of the place it would have taken.
+  EXPECT_EQ(Rec("9", 3), "");
 }
 
 TEST_F(SnelTest, TakenBackLinesShowRawValues) {

@@ -110,6 +110,14 @@ TSnelRegel LeesSnelRegel(std::string_view utf8) {
   if (auto w = ZoekSleutel(s); w && (!r.HeeftScheiding || w->pos < sep)) {
     r.Bijzonder = true;
     r.Waarde = w->waarde;
+  } else if (nr.size() > 1 && (nr.back() == 'x' || nr.back() == 'X')) {
+    // "Haal uitslag" lists an "x" as '12x'; read only right behind the number, so that a
+    // start number such as 'X5' and a name such as 'xander' stay what they are.
+    nr = std::string(Trim(nr.substr(0, nr.size() - 1)));
+    r.Lengte = static_cast<int>(nr.size());
+    r.Startnr = Cp1252NaarUtf8(nr);
+    r.Bijzonder = true;
+    r.Waarde = UitX;
   }
 
   if (r.HeeftScheiding) {
@@ -224,7 +232,8 @@ TSnelUitkomst SnelUitslagen(TCompetitie& comp, TKlasse& k, std::vector<std::stri
       rd.Uitslag(n) = static_cast<std::int16_t>(l.Waarde);
       // The place the rider would have taken, the others already moved up; and its place
       // in the order as typed, which tells apart the special results before the same place.
-      if (plaatsen && l.Waarde < 0) SchrijfDQRecord(md, rd, n, {P, true, {}, P + bijzonder++});
+      // An "x" took part: it has no place to give back.
+      if (plaatsen && l.Waarde < UitX) SchrijfDQRecord(md, rd, n, {P, true, {}, P + bijzonder++});
     }
     if (nieuw) {
       ++uit.NieuweRijders;

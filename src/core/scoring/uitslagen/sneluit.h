@@ -19,8 +19,8 @@ namespace kzo {
 struct TSnelRegel {
   std::string Startnr;               // trimmed, an attached keyword removed ("12dnf" -> "12")
   int Lengte = 0;                    // characters of the start number
-  bool Bijzonder = false;            // "*0", dnf, dns or DQ attached to the start number
-  int Waarde = 0;                    // the result of a special line: 0, -4, -3 or -5
+  bool Bijzonder = false;            // "*0", dnf, dns, DQ or x attached to the start number
+  int Waarde = 0;                    // the result of a special line: 0, -4, -3, -5 or -2
   bool HeeftScheiding = false;       // blank, ";", tab, "/" or "-" somewhere in the line
   std::string Naam;                  // the name part; empty without separator
   std::array<std::string, 3> Extra;  // free fields 1-3
