@@ -267,6 +267,7 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
   // The penalty or bonus after the totals, never discarded; the tie-break steps below
   // compare the results themselves. A total below 0 would sort as no total.
   r.StrafBonus = metStraf && regels && net != NetDag ? regels->StrafVan(r.Rijder.IDnum) : 0;
+  if (opbouw) opbouw->ZonderStraf = net == NetNetto ? netto : bruto;
   r.Netto = netto < 0 ? netto : std::max(netto + r.StrafBonus, 0);
   r.Bruto = bruto < 0 ? bruto : std::max(bruto + r.StrafBonus, 0);
 

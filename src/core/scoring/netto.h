@@ -42,6 +42,7 @@ struct TSleutelOpbouw {
   int Bron[MaxUitslagen + 1] = {};     // the dnf, dns or DQ a fixed-points value stands for; 0
   int Gestart = 0;                     // counting results started (the minimum counts these)
   int Minimum = 0;                     // results needed to be classified; 0 = no minimum
+  int ZonderStraf = -1;                // the standing's total before a penalty or bonus
   int Aantal = 0;                      // values taken
   int LaatsteNr = 0;                   // the result number of the last value taken
   int Laatste = -1;                    // the last obtained value (507 read as 0)

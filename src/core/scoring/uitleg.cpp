@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "core/records/punten.h"
 #include "core/scoring/netto.h"
@@ -19,6 +20,8 @@ std::string WaardeTekst(int v, int min) {
   switch (v) {
     case Sentinel507:
       return "x of DQ";
+    case SentinelDQ:
+      return "DQ";
     case UitDQ:
       return "DQ";
     case UitDnf:
@@ -36,8 +39,17 @@ std::string WaardeTekst(int v, int min) {
   return "geen plaats die telt";
 }
 
+std::string PuntenTekst(int p) { return p == 1 ? "1 punt" : std::to_string(p) + " punten"; }
+
+// A value of a list that stands for a dnf, dns or DQ with fixed points: the rule decided.
+std::string VastTekst(int bron, int v, const TStandRegels* regels) {
+  const std::optional<int> p = regels ? regels->VastePunten(bron) : std::nullopt;
+  return WaardeTekst(bron, -1) + " (vaste " + PuntenTekst(p ? *p : v) + ")";
+}
+
 // A stored result as its points (the last-result step reads the stored value).
-std::string UitslagTekst(int s, const TClubInfo& club) {
+std::string UitslagTekst(int s, const TClubInfo& club, const TStandRegels* regels) {
+  if (regels && regels->VastePunten(s)) return VastTekst(s, 0, regels);
   if (s < 0) return WaardeTekst(s, -1);
   return WaardeTekst(SlaatPlaatsenOp(club) ? PlaatsNaarPunten(club, s) : s, -1);
 }
@@ -82,7 +94,7 @@ int WaardeIndex(const std::string& sleutel, int begin, int p) {
 }
 
 void Beschrijf(TGelijkUitleg& u, const TOpgebouwd& a, const TOpgebouwd& b, const TClubInfo& club,
-               int stap, int mode, int un, int p) {
+               const TStandRegels* regels, int stap, int mode, int un, int p) {
   const TSleutelOpbouw& oa = a.Opbouw;
   const TSleutelOpbouw& ob = b.Opbouw;
   u.Stap = stap;
@@ -103,8 +115,15 @@ void Beschrijf(TGelijkUitleg& u, const TOpgebouwd& a, const TOpgebouwd& b, const
       const int min =
           u.Soort == TBandSoort::AantalPlaatsen ? PlaatsNaarPunten(club, u.Parameter + 1) : -1;
       u.Plaats = idx + 1;
-      u.WaardeVoor = v <= oa.Aantal ? WaardeTekst(oa.Waarden[v], min) : "";
-      u.WaardeNa = v <= ob.Aantal ? WaardeTekst(ob.Waarden[v], min) : "";
+      // A dnf, dns or DQ with fixed points: a marker among the places, else its points.
+      auto tekst = [&](const TSleutelOpbouw& o) -> std::string {
+        if (v > o.Aantal) return "";
+        if (o.Bron[v] == 0) return WaardeTekst(o.Waarden[v], min);
+        if (u.Soort == TBandSoort::AantalPlaatsen) return WaardeTekst(o.Bron[v], min);
+        return VastTekst(o.Bron[v], o.Waarden[v], regels);
+      };
+      u.WaardeVoor = tekst(oa);
+      u.WaardeNa = tekst(ob);
       detail = u.WaardeVoor + " tegen " + u.WaardeNa + " als " + Rangtelwoord(u.Plaats) +
                (geschrapt ? " geschrapte uitslag" : " beste uitslag");
       break;
@@ -113,8 +132,8 @@ void Beschrijf(TGelijkUitleg& u, const TOpgebouwd& a, const TOpgebouwd& b, const
       const int n = oa.LaatsteNr;
       u.Plaats = n;
       const bool ok = n >= 1 && n <= MaxUitslagen;
-      u.WaardeVoor = ok ? UitslagTekst(a.Kopie.Uitslag(n), club) : "geen uitslag";
-      u.WaardeNa = ok ? UitslagTekst(b.Kopie.Uitslag(n), club) : "geen uitslag";
+      u.WaardeVoor = ok ? UitslagTekst(a.Kopie.Uitslag(n), club, regels) : "geen uitslag";
+      u.WaardeNa = ok ? UitslagTekst(b.Kopie.Uitslag(n), club, regels) : "geen uitslag";
       detail = u.WaardeVoor + " tegen " + u.WaardeNa + " in uitslag " + std::to_string(n);
       break;
     }
@@ -221,12 +240,32 @@ std::vector<TGelijkUitleg> LegGelijkenUit(const TKlasse& k, const TRekenContext&
     if (!k.Rijder(r) || !k.Rijder(r + 1)) continue;
     const TOpgebouwd& a = rij[static_cast<std::size_t>(r)];
     const TOpgebouwd& b = rij[static_cast<std::size_t>(r) + 1];
-    if (a.Totaal <= 0 || a.Totaal != b.Totaal) continue;
     TGelijkUitleg u;
     u.Rij = r;
     u.Voor = a.Naam;
     u.Na = b.Naam;
     u.Totaal = a.Totaal;
+    // The rules that put a rider behind one with fewer points (or as many).
+    const bool nk = !a.Kopie.NietGeklasseerd && b.Kopie.NietGeklasseerd;
+    const int zonderA = a.Opbouw.ZonderStraf, zonderB = b.Opbouw.ZonderStraf;
+    if (nk && b.Totaal >= a.Totaal && b.Totaal > 0) {
+      u.Opgelost = true;
+      u.Zin = u.Voor + " vóór " + u.Na + ": " + u.Na + " is niet geklasseerd (" +
+              std::to_string(b.Opbouw.Gestart) + " van de minimaal " +
+              std::to_string(b.Opbouw.Minimum) + " uitslagen)";
+      uit.push_back(std::move(u));
+      continue;
+    }
+    if (!nk && a.Totaal >= b.Totaal && zonderB > zonderA &&
+        (a.Kopie.StrafBonus != 0 || b.Kopie.StrafBonus != 0)) {
+      u.Opgelost = true;
+      u.Zin = u.Voor + " vóór " + u.Na + " door straf/bonus: " + std::to_string(a.Totaal) +
+              " tegen " + std::to_string(b.Totaal) + " punten, zonder straf/bonus " +
+              std::to_string(zonderA) + " tegen " + std::to_string(zonderB);
+      uit.push_back(std::move(u));
+      continue;
+    }
+    if (a.Totaal <= 0 || a.Totaal != b.Totaal) continue;
     u.Zin = "Gelijk op " + std::to_string(a.Totaal) + (a.Totaal == 1 ? " punt" : " punten");
     const auto [pa, pb] =
         std::mismatch(a.Sleutel.begin(), a.Sleutel.end(), b.Sleutel.begin(), b.Sleutel.end());
@@ -239,7 +278,7 @@ std::vector<TGelijkUitleg> LegGelijkenUit(const TKlasse& k, const TRekenContext&
       if (p == 0 || stap < 0)
         u.Zin += "; " + u.Na + " doet niet mee aan de eindstand";
       else
-        Beschrijf(u, a, b, ctx.club, stap, mode, un, p);
+        Beschrijf(u, a, b, ctx.club, regels, stap, mode, un, p);
     }
     uit.push_back(std::move(u));
   }

@@ -34,7 +34,9 @@ std::string BandNaam(TBandSoort soort, int parameter);
 
 // The explanations of a class sorted in mode 7 (net), 8 (gross) or 10 (day classification)
 // with net count un over max counting results: one per pair of adjacent riders whose
-// totals are equal and above 0, top down. Works on copies of the riders; ctx.Tellend is
+// totals are equal and above 0, top down; and where a championship rule put a rider
+// behind one with no more points (below the minimum) or turned an order round (a penalty
+// or bonus). Works on copies of the riders; ctx.Tellend is
 // not used (the class's own table is filled).
 std::vector<TGelijkUitleg> LegGelijkenUit(const TKlasse& k, const TRekenContext& ctx, int mode,
                                           int un, int max);

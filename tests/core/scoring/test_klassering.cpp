@@ -206,6 +206,53 @@ TEST(Klassering, DiscardedFixedPointsAreMarkedAsThemselves) {
   EXPECT_TRUE(a.Unused(2));
 }
 
+TEST(Klassering, ExplanationsNameTheRuleThatDecided) {
+  struct {
+    const char* naam;
+    TKlasseringRegels regels;
+    std::vector<int> a, b;
+    int strafA;
+    const char* zin;
+  } gevallen[] = {
+      {"minimum",
+       {2, 0, {}, {}, {}},
+       {50, geen, geen},
+       {20, 20, geen},
+       0,
+       "B vóór A: A is niet geklasseerd (1 van de minimaal 2 uitslagen)"},
+      {"straf",
+       {},
+       {50, 50, geen},
+       {47, 47, geen},
+       -10,
+       "B vóór A door straf/bonus: 94 tegen 90 punten, zonder straf/bonus 94 tegen 100"},
+      {"vaste punten",
+       {0, 0, 45, {}, {}},
+       {50, dnf, 40},
+       {50, 44, 41},
+       0,
+       "Gelijk op 135 punten; A vóór B door 'Beste uitslagen': dnf (vaste 45 punten) tegen 44 "
+       "punten als 2e beste uitslag"},
+  };
+  for (const auto& g : gevallen) {
+    Wedstrijd w;
+    w.Stappen({{1, 0}}, 0);
+    BewaarRegels(w.comp.MynData, g.regels);
+    TKlasse& k = w.Klasse("K", 3);
+    TRijder& a = w.Rijder(k, "A", {});
+    TRijder& b = w.Rijder(k, "B", {});
+    for (int u = 1; u <= 3; ++u) {
+      a.Uitslag(u) = static_cast<std::int16_t>(g.a[u - 1]);
+      b.Uitslag(u) = static_cast<std::int16_t>(g.b[u - 1]);
+    }
+    if (g.strafA) BewaarStrafBonus(w.comp.MynData, a.Rijder.IDnum, TStrafBonus{g.strafA, ""});
+    Sorteren(k, w.Ctx(), VeldNetto, 3, 3, 1);
+    const auto u = LegGelijkenUit(k, w.Ctx(), VeldNetto, 3, 3);
+    ASSERT_EQ(u.size(), 1u) << g.naam;
+    EXPECT_EQ(u[0].Zin, g.zin) << g.naam;
+  }
+}
+
 class KlasseringKolomTest : public ::testing::Test {
  protected:
   KlasseringKolomTest() {
