@@ -75,6 +75,13 @@ std::string Cp1252NaarUtf8(std::string_view bytes) {
   return uit;
 }
 
+std::string_view Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
 std::string HoofdLetters(std::string_view s) {
   std::string uit(s);
   for (char& c : uit)

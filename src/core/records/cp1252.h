@@ -17,6 +17,10 @@ std::size_t Utf8Lengte(std::string_view s, std::size_t i);
 // Appends code point c as UTF-8.
 void SchrijfUtf8(std::string& uit, char32_t c);
 
+// Without the blanks and control characters at both ends (every byte up to ' '): what a
+// typed, pasted or imported field is read as.
+std::string_view Trim(std::string_view s);
+
 // Upper-cases ASCII letters only.
 std::string HoofdLetters(std::string_view s);
 // Case-insensitive (ASCII letters) byte comparison: <0, 0, >0.

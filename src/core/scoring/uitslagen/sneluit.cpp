@@ -43,14 +43,6 @@ std::optional<TVondst> ZoekSleutel(std::string_view s) {
   return std::nullopt;
 }
 
-// Trim: every control character and blank at both ends goes.
-std::string_view Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
 // The fields between tabs, or semicolons where no tab is left in the rest of the line.
 std::vector<std::string_view> Velden(std::string_view s) {
   std::vector<std::string_view> v;

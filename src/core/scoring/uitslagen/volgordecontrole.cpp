@@ -14,13 +14,6 @@ namespace kzo {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
-
 std::string Lijst(const std::vector<std::string>& v, std::string_view tussen = ", ") {
   std::string s;
   for (const std::string& x : v) {
@@ -175,7 +168,8 @@ TVolgordeControle ControleerVolgorde(const TCompetitie& comp, const TKlasse& k,
     if (!rd || rijdtMee[static_cast<std::size_t>(r)]) continue;
     for (int u : verwacht)
       if (Reed(GecontroleerdeWaarde(*rd, u))) {
-        c.Ontbrekend.push_back({Trim(rd->Rijder.RijNr.Get()), rd->Rijder.Naam.Get(), u});
+        c.Ontbrekend.push_back(
+            {std::string(Trim(rd->Rijder.RijNr.Get())), rd->Rijder.Naam.Get(), u});
         break;
       }
   }

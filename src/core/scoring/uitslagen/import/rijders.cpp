@@ -11,16 +11,9 @@ namespace kzo {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
-
 std::string Cel(const std::vector<std::string>& rij, int kolom) {
   return kolom >= 1 && static_cast<std::size_t>(kolom) <= rij.size()
-             ? Trim(rij[static_cast<std::size_t>(kolom) - 1])
+             ? std::string(Trim(rij[static_cast<std::size_t>(kolom) - 1]))
              : std::string();
 }
 
@@ -79,7 +72,8 @@ TRijdersPlan PlanRijders(const TCompetitie& comp, int tab, const TCelTabel& t,
   for (std::size_t i = k.Kopregel ? 1 : 0; i < t.Rijen.size(); ++i) {
     const std::vector<std::string>& rij = t.Rijen[i];
     TNieuweRijder n{tab, {}, Cel(rij, k.Nummer), {}};
-    n.Naam = k.Naam ? Cel(rij, k.Naam) : Trim(Cel(rij, k.Voornaam) + " " + Cel(rij, k.Achternaam));
+    n.Naam = k.Naam ? Cel(rij, k.Naam)
+                    : std::string(Trim(Cel(rij, k.Voornaam) + " " + Cel(rij, k.Achternaam)));
     for (std::size_t j = 0; j < k.Extra.size(); ++j) n.Extra[j] = Cel(rij, k.Extra[j]);
     if (n.Naam.empty() && n.Nr.empty()) continue;
     if (const std::string kl = Cel(rij, k.Klasse); !kl.empty()) {
