@@ -11,8 +11,9 @@ namespace kzo {
 
 std::vector<TGelijkUitleg> StandUitleg(TContext& ctx, const TKlasse& k) {
   TRekenStaat& staat = ctx.Staat();
-  const TRekenContext rc{ctx.Competitie().Club, staat.Tellend, staat.EindOptie,
-                         ctx.Decimaal(),        nullptr,       nullptr};
+  // The store holds the championship rules the standing applied.
+  const TRekenContext rc{ctx.Competitie().Club,     staat.Tellend, staat.EindOptie, ctx.Decimaal(),
+                         &ctx.Competitie().MynData, nullptr};
   return LegStandUit(k, rc);
 }
 
