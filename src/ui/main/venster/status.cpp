@@ -44,10 +44,10 @@ QString KolomPaneelTekst(const TKlasse& k, int col, int row, const TClubInfo& cl
       return KolomInfo(k, club, col);
     }
     case VeldNetto:
-      return k.BN != 3 ? Q(k.NettoTekst) : QString();
+      return k.TotaalKolommen() != 3 ? Q(k.NettoTekst) : QString();
     case VeldBruto:
     case VeldDag:
-      return k.BN == 1 ? Q(k.NettoTekst) : QString();
+      return k.TotaalKolommen() == 1 ? Q(k.NettoTekst) : QString();
     case VeldGemiddelde:
       return Q(GemiddeldeTekst(club.GemidOptie));
     default: {
