@@ -151,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
               {{50, geen}, {20, 20}, {10, geen}}, kBruto, "B A C", "1 NK NK", "40 50 10"},
         Geval{"MinimumGemiddelde", [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
               {{50, geen}, {20, 20}}, kGemiddeld, "B A", "1 NK", "20,0 50,0"},
+        // In a day classification too, also as its last result.
+        Geval{"DnfVastePuntenInDagklassement",
+              [](TClubInfo&, TKlasseringRegels& r) { r.PuntenDnf = 5; },
+              {{45, dnf}, {50, 0}}, kDag, "A B", "1 2", "50 50"},
         // A day classification ranks the day: no minimum there.
         Geval{"MinimumNietInDagklassement",
               [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
