@@ -234,7 +234,6 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
       SorteerAflopend(v, aUitsl);
     }
   }
-  if (!vast) std::fill(bron + 1, bron + aUitsl + 1, 0);
 
   // The minimum, not in a day classification.
   int minimum = 0;
