@@ -19,6 +19,7 @@
 #include "core/records/instellingen.h"
 #include "core/scoring/eindstand.h"
 #include "core/scoring/meldlijst.h"
+#include "core/scoring/regels.h"
 #include "output/tekstuitvoer.h"
 
 namespace kzo {
@@ -409,6 +410,20 @@ TEST_F(KzoToolTest, InfoAndResave) {
   oud.replace(16, 4, nieuw.substr(16, 4));
   EXPECT_EQ(oud, nieuw);
   EXPECT_FALSE(fs::exists(map / "klein.BAK"));
+}
+
+// The championship rules come from the file; info says which are in force.
+TEST_F(KzoToolTest, InfoSaysTheRulesInForce) {
+  TCompetitie comp = NieuweCompetitie();
+  Klasse(comp, "MX1", 2, {{"Jansen, Piet", "12", {50, UitDnf}}});
+  TKlasseringRegels r;
+  r.MinAantal = 5;
+  r.PuntenDnf = 5;
+  BewaarRegels(comp.MynData, r);
+  ASSERT_EQ(Tool("info \"" + Bewaar(comp, "regels.kzo") + "\""), 0) << Fout();
+  EXPECT_EQ(Uit(),
+            "versie: 0x00010005\nclub: MC Duinrand & Zn\n"
+            "Klassering: minimaal 5 uitslagen; dnf 5 punten\nklassen: 1\n1\tMX1\t1\t2\n");
 }
 
 // Output files replace the earlier file in one step or not at all: a write that fails (here
