@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
+#include <map>
 
 #include "bouwer.h"
 #include "core/records/instellingen.h"
+#include "core/scoring/regels.h"
 #include "omgeving.h"
 #include "ui/dialogs/club/clubdata.h"
 #include "ui/dialogs/club/newfile.h"
@@ -333,6 +337,93 @@ TEST(ClubData, ApplyKeepsFieldsInTheirRanges) {
   EXPECT_EQ("Woonplaats", club.Veldnaam[1].Get());
   EXPECT_EQ(0x10 | 0x20, club.RekOptie);  // rounding up, discards, at least 1 point
   EXPECT_EQ(2, o.comp.Gewijzigd() & 2);
+}
+
+TEST(ClubData, TheRulesOfClassificationLoadAndApply) {
+  struct Geval {
+    const char* wat;
+    TKlasseringRegels voor;
+    std::function<void(TClubData&)> doe;
+    TKlasseringRegels na;
+  };
+  auto regels = [](int aantal, int procent, std::optional<int> dnf, std::optional<int> dns,
+                   std::optional<int> dq) {
+    TKlasseringRegels r;
+    r.MinAantal = aantal;
+    r.MinProcent = procent;
+    r.PuntenDnf = dnf;
+    r.PuntenDns = dns;
+    r.PuntenDQ = dq;
+    return r;
+  };
+  const Geval gevallen[] = {
+      {"none", {}, [](TClubData&) {}, {}},
+      // Another writer may store both; what the box shows is the percentage, and both stay
+      // until it changes.
+      {"both kept", regels(3, 60, 0, {}, {}), [](TClubData&) {}, regels(3, 60, 0, {}, {})},
+      {"percentage becomes a number", regels(3, 60, {}, {}, {}),
+       [](TClubData& d) { d.CBminimum->setCurrentIndex(0); }, regels(60, 0, {}, {}, {})},
+      {"a number and fixed points",
+       {},
+       [](TClubData& d) {
+         d.SEminimum->setValue(5);
+         d.CheckDns->setChecked(true);
+         d.SEdns->setValue(2);
+       },
+       regels(5, 0, {}, 2, {})},
+      {"percentage",
+       {},
+       [](TClubData& d) {
+         d.CBminimum->setCurrentIndex(1);
+         d.SEminimum->setValue(100);
+       },
+       regels(0, 100, {}, {}, {})},
+      // Unchecked: no fixed points, whatever the spin box says.
+      {"cleared",
+       regels(5, 0, 5, 5, 0),
+       [](TClubData& d) {
+         d.SEminimum->setValue(0);
+         d.CheckDnf->setChecked(false);
+         d.CheckDns->setChecked(false);
+         d.CheckDQ->setChecked(false);
+       },
+       {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    Opzet o;
+    BewaarRegels(o.comp.MynData, g.voor);
+    TClubData d(o.env.ctx);
+    d.Laden();
+    EXPECT_EQ(d.SEminimum->value(), g.voor.MinProcent ? g.voor.MinProcent : g.voor.MinAantal);
+    EXPECT_EQ(d.SEminimum->text(), d.SEminimum->value() ? QString::number(d.SEminimum->value())
+                                                        : QStringLiteral("geen"));
+    EXPECT_EQ(d.CheckDnf->isChecked(), g.voor.PuntenDnf.has_value());
+    EXPECT_EQ(d.SEdnf->isEnabled(), g.voor.PuntenDnf.has_value());
+    EXPECT_EQ(d.SEdq->value(), g.voor.PuntenDQ.value_or(0));
+    g.doe(d);
+    EXPECT_EQ(d.SEminimum->maximum(), d.CBminimum->currentIndex() == 1 ? 100 : 99);
+    d.Toepassen();
+    EXPECT_EQ(LeesRegels(o.comp.MynData), g.na);
+  }
+}
+
+// The page's accelerators, its tabs' and the buttons': the group's letters are its own.
+TEST(ClubData, TheRulesHaveAcceleratorsOfTheirOwn) {
+  Opzet o;
+  TClubData d(o.env.ctx);
+  std::map<QChar, int> letters;
+  auto tel = [&](const QString& tekst) {
+    const qsizetype i = tekst.indexOf(QLatin1Char('&'));
+    if (i >= 0 && i + 1 < tekst.size()) ++letters[tekst.at(i + 1).toLower()];
+  };
+  for (int i = 0; i < d.PageControl1->count(); ++i) tel(d.PageControl1->tabText(i));
+  for (QPushButton* k : {d.OkKnop, d.HelpKnop, d.AnnuleerKnop}) tel(k->text());
+  QWidget* pagina = d.PageControl1->widget(1);
+  for (QAbstractButton* k : pagina->findChildren<QAbstractButton*>()) tel(k->text());
+  for (QLabel* l : pagina->findChildren<QLabel*>()) tel(l->text());
+  for (QGroupBox* g : pagina->findChildren<QGroupBox*>()) tel(g->title());
+  for (QChar c : {u'l', u'd', u'i', u'q'}) EXPECT_EQ(1, letters[c]) << QString(c).toStdString();
 }
 
 TEST(ClubData, RenamedFieldHeadsItsColumnAtOnce) {

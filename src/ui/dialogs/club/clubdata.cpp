@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "core/records/instellingen.h"
 #include "core/records/punten.h"
@@ -251,6 +253,7 @@ QWidget* TClubData::MaakRekenPagina() {
   l->addLayout(links);
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(netto);
+  rechts->addWidget(MaakKlassering());
   rechts->addStretch();
   l->addLayout(rechts);
 
@@ -270,6 +273,53 @@ QWidget* TClubData::MaakRekenPagina() {
   for (QRadioButton* k : RadioGroup4Items)
     connect(k, &QRadioButton::clicked, this, [this] { OpslagGeklikt(); });
   return pagina;
+}
+
+QGroupBox* TClubData::MaakKlassering() {
+  GroupKlassering = new QGroupBox(T("Klassering"));
+  SEminimum = MaakSpin(0, MaxUitslagen);
+  SEminimum->setSpecialValueText(T("geen"));
+  CBminimum = new QComboBox;
+  CBminimum->addItems({T("uitslagen"), T("% van de tellende uitslagen")});
+  auto* minLabel = new QLabel(T("Minimum voor k&lassering :"));
+  minLabel->setBuddy(SEminimum);
+  const QString uitleg =
+      T("Wie minder uitslagen heeft, staat onder de geklasseerde rijders "
+        "met NK (niet geklasseerd)");
+  for (QWidget* w : std::initializer_list<QWidget*>{minLabel, SEminimum, CBminimum})
+    w->setToolTip(uitleg);
+
+  auto* vastLabel = new QLabel(T("Vaste punten (uit = geen vaste punten) :"));
+  CheckDnf = new QCheckBox(T("Uitgevallen (&dnf)"));
+  CheckDns = new QCheckBox(T("N&iet gestart (dns)"));
+  CheckDQ = new QCheckBox(T("Diskwalificatie (D&Q)"));
+  SEdnf = MaakSpin(0, MaxVastePunten);
+  SEdns = MaakSpin(0, MaxVastePunten);
+  SEdq = MaakSpin(0, MaxVastePunten);
+
+  auto* g = new QGridLayout(GroupKlassering);
+  g->addWidget(minLabel, 0, 0);
+  auto* minimum = new QHBoxLayout;
+  minimum->addWidget(SEminimum);
+  minimum->addWidget(CBminimum);
+  minimum->addStretch();
+  g->addLayout(minimum, 0, 1);
+  g->addWidget(vastLabel, 1, 0, 1, 2);
+  const std::pair<QCheckBox*, QSpinBox*> vast[] = {
+      {CheckDnf, SEdnf}, {CheckDns, SEdns}, {CheckDQ, SEdq}};
+  int rij = 2;
+  for (const auto& [vink, spin] : vast) {
+    g->addWidget(vink, rij, 0);
+    g->addWidget(spin, rij++, 1, Qt::AlignLeft);
+    connect(vink, &QCheckBox::toggled, spin, &QSpinBox::setEnabled);
+  }
+  g->setColumnStretch(1, 1);
+  connect(CBminimum, &QComboBox::currentIndexChanged, this, [this] { MinimumSoort(); });
+  return GroupKlassering;
+}
+
+void TClubData::MinimumSoort() {
+  SEminimum->setMaximum(CBminimum->currentIndex() == 1 ? 100 : MaxUitslagen);
 }
 
 QWidget* TClubData::MaakGemiddeldePagina() {
@@ -376,6 +426,7 @@ void TClubData::Laden() {
   Kies(RadioGroup3Items, StatusVeld(club));
 
   CheckBox2->setChecked(CheckBox2->isEnabled() && DQSchrapbaar(club));
+  LaadRegels();
 
   // Stored as finishing places: the group starts disabled; changing the deduction and
   // back switches it on.
@@ -395,6 +446,46 @@ void TClubData::Laden() {
   curnr_ = -1;
   klGewijzigd_ = false;
   ZetKnoppenKlassen();
+}
+
+void TClubData::LaadRegels() {
+  regels_ = ClubKeuzeVan(comp_).Regels;
+  const bool procent = regels_.MinProcent > 0;
+  {
+    const QSignalBlocker stil(CBminimum);
+    CBminimum->setCurrentIndex(procent ? 1 : 0);
+  }
+  MinimumSoort();
+  SEminimum->setValue(procent ? regels_.MinProcent : regels_.MinAantal);
+  const std::tuple<QCheckBox*, QSpinBox*, const std::optional<int>&> vast[] = {
+      {CheckDnf, SEdnf, regels_.PuntenDnf},
+      {CheckDns, SEdns, regels_.PuntenDns},
+      {CheckDQ, SEdq, regels_.PuntenDQ}};
+  for (const auto& [vink, spin, punten] : vast) {
+    vink->setChecked(punten.has_value());
+    spin->setEnabled(punten.has_value());
+    spin->setValue(punten.value_or(0));
+  }
+}
+
+TKlasseringRegels TClubData::Regels() const {
+  TKlasseringRegels r = regels_;
+  const bool procent = CBminimum->currentIndex() == 1;
+  const int v = SEminimum->value();
+  // Only what the box shows is the minimum; a file holding both keeps them until it changes.
+  const bool zoals = procent ? regels_.MinProcent > 0 && v == regels_.MinProcent
+                             : regels_.MinProcent == 0 && v == regels_.MinAantal;
+  if (!zoals) {
+    r.MinAantal = procent ? 0 : v;
+    r.MinProcent = procent ? v : 0;
+  }
+  auto punten = [](const QCheckBox* vink, const QSpinBox* spin) {
+    return vink->isChecked() ? std::optional<int>(spin->value()) : std::nullopt;
+  };
+  r.PuntenDnf = punten(CheckDnf, SEdnf);
+  r.PuntenDns = punten(CheckDns, SEdns);
+  r.PuntenDQ = punten(CheckDQ, SEdq);
+  return r;
 }
 
 // ---- class list ----
@@ -587,6 +678,7 @@ TClubKeuze TClubData::Keuze() const {
   k.GemidOptie = std::max(0, Gekozen(RadioGroup2Items));
   k.Veldnamen = {S(Edit1->text()), S(Edit2->text()), S(Edit3->text())};
   k.StatusVeld = std::max(0, Gekozen(RadioGroup3Items));
+  k.Regels = Regels();
   return k;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/widgets/dialoog.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -99,6 +100,18 @@ class TClubData : public TDialoog {
   QCheckBox* CheckBox2 = nullptr;
   QGroupBox* RadioGroup4 = nullptr;
   std::array<QRadioButton*, 2> RadioGroup4Items{};
+  // "Klassering": the minimum to be classified, as a number of results or a percentage of
+  // the counting results (0 = none), and fixed points for a dnf, dns and DQ (unchecked =
+  // no fixed points).
+  QGroupBox* GroupKlassering = nullptr;
+  QSpinBox* SEminimum = nullptr;
+  QComboBox* CBminimum = nullptr;  // "uitslagen", "% van de tellende uitslagen"
+  QCheckBox* CheckDnf = nullptr;
+  QCheckBox* CheckDns = nullptr;
+  QCheckBox* CheckDQ = nullptr;
+  QSpinBox* SEdnf = nullptr;
+  QSpinBox* SEdns = nullptr;
+  QSpinBox* SEdq = nullptr;
   std::array<QRadioButton*, 4> RadioGroup2Items{};
   QLineEdit* Edit1 = nullptr;
   QLineEdit* Edit2 = nullptr;
@@ -116,6 +129,10 @@ class TClubData : public TDialoog {
   QWidget* MaakGemiddeldePagina();
   QWidget* MaakExtraPagina();
   void MaakPuntenTabel();
+  QGroupBox* MaakKlassering();
+  void LaadRegels();
+  TKlasseringRegels Regels() const;
+  void MinimumSoort();
   void TekenPuntCel(QPainter& p, int c, int r, const QRect& rect, bool vast, bool huidig);
   void OpenCel(const QString& tekst, bool gewijzigd);
   void VerlaatCel();
@@ -149,6 +166,7 @@ class TClubData : public TDialoog {
   QLabel* plusLabel_ = nullptr;
   QLabel* plmLabel_ = nullptr;
   QLabel* schrapLabel_ = nullptr;
+  TKlasseringRegels regels_;  // as loaded: a file may hold a number and a percentage
 };
 
 }  // namespace kzo
