@@ -12,6 +12,7 @@
 #include "core/records/opties.h"
 #include "core/records/punten.h"
 #include "core/scoring/bewerken/clubgegevens.h"
+#include "core/scoring/eindstand.h"
 #include "hulp.h"
 
 namespace kzo {
@@ -317,6 +318,131 @@ TEST(ClubGegevens, TheRulesAreStoredOnlyWhenTheyChange) {
     if (g.na == g.voor) EXPECT_EQ(md.Regels(), regels);
     EXPECT_EQ(LeesRegels(md), g.na);
     EXPECT_EQ(ClubKeuzeVan(t.w.comp).Regels, g.na);
+  }
+}
+
+// The rules as the help page of the calculation page works them out, in a net standing.
+TEST(ClubGegevens, TheRulesWorkedOutInAStanding) {
+  constexpr int g = geen;
+  struct Geval {
+    const char* wat;
+    std::function<void(TClubInfo&, TKlasseringRegels&)> regels;
+    std::vector<std::vector<int>> rijders;  // A, B, C ...
+    std::vector<int> strafBonus;
+    const char* volgorde;
+    const char* posities;
+    const char* netto;
+  };
+  // 8 rounds: A won the 4 it rode, B rode 6 for 180, C all 8 for 160.
+  const std::vector<std::vector<int>> acht = {{50, 50, 50, 50, g, g, g, g},
+                                              {30, 30, 30, 30, 30, 30, g, g},
+                                              {20, 20, 20, 20, 20, 20, 20, 20}};
+  const Geval gevallen[] = {
+      {"no minimum",
+       [](TClubInfo&, TKlasseringRegels&) {},
+       acht,
+       {},
+       "A B C",
+       "1 2 3",
+       "200 180 160"},
+      {"5 results",
+       [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 5; },
+       acht,
+       {},
+       "B C A",
+       "1 2 NK",
+       "180 160 200"},
+      // 60 % of 8 is 4.8: 5 rounded up, 4 rounded down.
+      {"60 % up",
+       [](TClubInfo&, TKlasseringRegels& r) { r.MinProcent = 60; },
+       acht,
+       {},
+       "B C A",
+       "1 2 NK",
+       "180 160 200"},
+      {"60 % down",
+       [](TClubInfo& c, TKlasseringRegels& r) {
+         c.RekOptie |= RekAfrondenOmlaag;
+         r.MinProcent = 60;
+       },
+       acht,
+       {},
+       "A B C",
+       "1 2 3",
+       "200 180 160"},
+      {"dnf 5 with a discard",
+       [](TClubInfo& c, TKlasseringRegels& r) {
+         c.Schrap = 1;
+         r.PuntenDnf = 5;
+       },
+       {{50, dnf, dnf, 45}},
+       {},
+       "A",
+       "1",
+       "100"},
+      {"dnf without fixed points",
+       [](TClubInfo& c, TKlasseringRegels&) { c.Schrap = 1; },
+       {{50, dnf, dnf, 45}},
+       {},
+       "A",
+       "1",
+       "95"},
+      {"DQ as 0 that stays",
+       [](TClubInfo& c, TKlasseringRegels& r) {
+         c.Schrap = 1;
+         r.PuntenDQ = 0;
+       },
+       {{50, DQ, 45, 43}},
+       {},
+       "A",
+       "1",
+       "95"},
+      {"DQ as 0 discarded",
+       [](TClubInfo& c, TKlasseringRegels& r) {
+         c.Schrap = 1;
+         c.RekOptie |= RekDQSchrapbaar;
+         r.PuntenDQ = 0;
+       },
+       {{50, DQ, 45, 43}},
+       {},
+       "A",
+       "1",
+       "138"},
+      {"a penalty of 10",
+       [](TClubInfo&, TKlasseringRegels&) {},
+       {{50, 47, 45}},
+       {-10},
+       "A",
+       "1",
+       "132"},
+  };
+  for (const Geval& c : gevallen) {
+    SCOPED_TRACE(c.wat);
+    Wedstrijd w;
+    TClubInfo& club = w.comp.Club;
+    club.RekOptie = RekSchrappen;
+    club.Schrap = 0;
+    w.Stappen({{1, 0}}, 0);
+    TKlasseringRegels r;
+    c.regels(club, r);
+    BewaarRegels(w.comp.MynData, r);
+    const int n = static_cast<int>(c.rijders[0].size());
+    TKlasse& k = w.Klasse("K", n);
+    for (std::size_t i = 0; i < c.rijders.size(); ++i) {
+      TRijder& rd = w.Rijder(k, std::string(1, static_cast<char>('A' + i)), {});
+      for (int u = 1; u <= n; ++u) rd.Uitslag(u) = static_cast<std::int16_t>(c.rijders[i][u - 1]);
+      if (i < c.strafBonus.size())
+        BewaarStrafBonus(w.comp.MynData, rd.Rijder.IDnum, TStrafBonus{c.strafBonus[i], "jury"});
+    }
+    k.SetAantalUitslagen();
+    BerekenEindstanden(w.comp, w.staat, TEindKeuze{true, true, false, false, 1, true}, 1, ',',
+                       nullptr);
+    EXPECT_EQ(Volgorde(k), c.volgorde);
+    EXPECT_EQ(Posities(k), c.posities);
+    std::string netto;
+    for (int rij = 1; rij < k.SG.RowCount(); ++rij)
+      netto += (netto.empty() ? "" : " ") + std::to_string(k.Rijder(rij)->Netto);
+    EXPECT_EQ(netto, c.netto);
   }
 }
 
