@@ -7,6 +7,7 @@
 #include "core/records/cp1252.h"
 #include "core/records/datum.h"
 #include "core/records/instellingen.h"
+#include "core/scoring/regels.h"
 #include "core/scoring/sorteren.h"
 
 namespace kzo {
@@ -64,6 +65,9 @@ struct TSectie {
   const TClubInfo& club;  // with the export's name and zero bits
   const TTekstUitOpties& o;
   char decimaal;
+  const std::string& regels;  // the championship rules in force, empty when none
+  // The total columns tell the standing (3 = average); a penalty column is no total.
+  int bn = k.TotaalKolommen();
 
   bool Gekozen(int kind) const {
     switch (kind) {
@@ -78,12 +82,14 @@ struct TSectie {
       case VeldUitslag:
         return o.B(UitBUitslagen);
       case VeldNetto:
-        return k.BN == 3 ? o.B(UitBAantalUitslagen) : k.BN <= 2 && o.B(UitBNetto);
+        return bn == 3 ? o.B(UitBAantalUitslagen) : bn <= 2 && o.B(UitBNetto);
       case VeldBruto:
       case VeldDag:
-        return k.BN == 3 ? o.B(UitBTotaal) : k.BN <= 2 && o.B(UitBBruto);
+        return bn == 3 ? o.B(UitBTotaal) : bn <= 2 && o.B(UitBBruto);
       case VeldGemiddelde:
         return o.B(UitBGemiddelde);
+      case VeldStrafBonus:  // it explains the totals, so it goes with them
+        return bn <= 2 && (o.B(UitBNetto) || o.B(UitBBruto));
       default:
         return false;
     }
@@ -142,6 +148,12 @@ std::string Titel(const TCompetitie& comp, const TKlasse& k, const TTekstUitOpti
 
 std::string NettoRegel(TCompetitie& comp, int tab) {
   return VulTekstIn(NettoMethodeTekst(comp, tab), comp, tab);
+}
+
+// The championship rules say how the standing was made, so they follow its net method;
+// a file without rules writes no line, as before.
+std::string RegelsRegel(const TSectie& s, const std::string& netto) {
+  return netto.empty() ? std::string() : s.regels;
 }
 
 void Regel(std::string& uit, std::string_view ascii) {
@@ -212,8 +224,9 @@ void TekstSectie(TBuffer& b, TCompetitie& comp, int tab, const TSectie& s) {
     uit += "\r\n";
   }
   const std::string netto = NettoRegel(comp, tab);
-  if (!netto.empty()) {
-    VoegToe(uit, netto);
+  for (const std::string& l : {netto, RegelsRegel(s, netto)}) {
+    if (l.empty()) continue;
+    VoegToe(uit, l);
     uit += "\r\n";
   }
   const std::string sep = Scheiding(s.o);
@@ -245,6 +258,7 @@ TUitlijning Uitlijning(int kind) {
     case VeldBruto:
     case VeldGemiddelde:
     case VeldDag:
+    case VeldStrafBonus:
       return TUitlijning::Rechts;
     default:
       return TUitlijning::Links;
@@ -317,6 +331,7 @@ void HtmlSectie(TBuffer& b, TCompetitie& comp, int tab, const TSectie& s) {
   std::string& uit = b.uit;
   const std::string titel = Titel(comp, s.k, s.o);
   const std::string netto = NettoRegel(comp, tab);
+  const std::string regels = RegelsRegel(s, netto);
   if (!titel.empty()) {
     uit += "<p>";
     VoegHtmlToe(uit, titel);
@@ -325,6 +340,11 @@ void HtmlSectie(TBuffer& b, TCompetitie& comp, int tab, const TSectie& s) {
   if (!netto.empty()) {
     if (titel.empty()) uit += "<p>";
     VoegHtmlToe(uit, netto);
+    // Without a title the net method closes the paragraph, unless the rules follow it.
+    uit += titel.empty() && regels.empty() ? "</p>\r\n" : "<br>\r\n";
+  }
+  if (!regels.empty()) {
+    VoegHtmlToe(uit, regels);
     uit += titel.empty() ? "</p>\r\n" : "<br>\r\n";
   }
   Regel(uit, "<table border=1 cellspacing=0 cellpadding=2>");
@@ -374,12 +394,14 @@ TTotaalKeuzes TotaalKeuzes(const TCompetitie& comp) {
   bool a = false;
   for (const auto& k : comp.Tabs) {
     if (!k) continue;
-    if ((k->BN == 1 || k->BN == 2) && g != 2) {
+    const int bn = k->TotaalKolommen();
+    if ((bn == 1 || bn == 2) && g != 2) {
+      // The penalty column stands before the totals: the last column is a total.
       const int laatste = k->SG.ColCount() - 1;
       const TColData* cd = laatste >= 0 ? k->SG.Kolom(laatste) : nullptr;
-      g = k->BN == 2 ? 2 : (cd ? cd->mode : 0);
+      g = bn == 2 ? 2 : (cd ? cd->mode : 0);
     }
-    if (k->BN == 3) a = true;
+    if (bn == 3) a = true;
   }
   TTotaalKeuzes t;
   t.Netto = g == 2 || g == VeldNetto;
@@ -473,10 +495,12 @@ bool TekstUitvoer(TCompetitie& comp, const TTekstUitOpties& o, char decimaal,
     Regel(uit, "");
     Regel(uit, "<body>");
   }
+  // Read without a lookup, which would sort the store: the export changes nothing.
+  const std::string regels = RegelsTekst(LeesStandRegels(comp.MynData).Regels);
   for (int tab : UitTeVoerenKlassen(comp, o)) {
     TKlasse& k = *comp.Tabs[static_cast<std::size_t>(tab)];
     if (html) ReeksKleuren(k, comp.Club);
-    const TSectie s{k, club, o, decimaal};
+    const TSectie s{k, club, o, decimaal, regels};
     if (html)
       HtmlSectie(b, comp, tab, s);
     else

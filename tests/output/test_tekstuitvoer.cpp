@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "core/records/instellingen.h"
+#include "core/scoring/regels.h"
+#include "core/scoring/sorteren.h"
 #include "output/tekstuitvoer.h"
 
 namespace kzo {
@@ -235,6 +237,62 @@ TEST_F(TekstUitTest, NetMethodLineOnlyWithAStanding) {
   regels = Export();
   EXPECT_EQ(regels[8], "<p>" + netto + "</p>");
   EXPECT_EQ(regels[9], "<table border=1 cellspacing=0 cellpadding=2>");
+}
+
+// The championship rules: their line follows the net method, the penalty column goes with
+// the totals (right-aligned like them), a rider below the minimum has "NK" as position.
+TEST_F(TekstUitTest, ChampionshipRulesAndPenaltyColumn) {
+  TKlasse& k = *comp.Tabs[0];
+  Stand(k, {{"Straf/bonus", VeldStrafBonus}, {"Netto", VeldNetto}});
+  k.Rijder(1)->StrafBonus = -10;
+  k.Rijder(1)->Netto = 7;
+  k.Rijder(2)->Netto = 3;
+  k.SG.Rij(2).positie = "NK";
+  k.Rijder(2)->NietGeklasseerd = true;
+  o = OptiesBijOpenen(comp, TTekstUitOpties{});
+  ASSERT_TRUE(o.B(UitBNetto)) << "a penalty column is no second total";
+  EXPECT_FALSE(o.B(UitBBruto));
+  // No title: the HTML paragraph opens on the net method.
+  o.WoordB &= ~(UitBClubnaam | UitBKlasseNaam | UitBUitslagen);
+  const std::string netto = VulTekstIn(NettoMethodeTekst(comp, 0), comp, 0);
+  const std::string regels = "Klassering: minimaal 2 uitslagen; dnf 5 punten";
+
+  struct TGeval {
+    bool html, metRegels;
+    std::vector<std::string> kop;  // the first lines of the section
+  };
+  const std::vector<TGeval> gevallen = {
+      {false, false, {netto, "PL\tNaam\tStartnr\tStraf/bonus\tNetto"}},
+      {false, true, {netto, regels, "PL\tNaam\tStartnr\tStraf/bonus\tNetto"}},
+      {true, false, {"<p>" + netto + "</p>", "<table border=1 cellspacing=0 cellpadding=2>"}},
+      {true,
+       true,
+       {"<p>" + netto + "<br>", regels + "</p>", "<table border=1 cellspacing=0 cellpadding=2>"}},
+  };
+  for (const TGeval& g : gevallen) {
+    BewaarRegels(comp.MynData,
+                 g.metRegels ? TKlasseringRegels{2, 0, 5, {}, {}} : TKlasseringRegels{});
+    o.WoordA = g.html ? UitAHtml : UitATabteken;
+    const auto lijnen = Export();
+    const std::size_t van = g.html ? 8 : 0;
+    ASSERT_GT(lijnen.size(), van + g.kop.size());
+    std::vector<std::string> kop(lijnen.begin() + static_cast<long>(van),
+                                 lijnen.begin() + static_cast<long>(van + g.kop.size()));
+    EXPECT_EQ(kop, g.kop) << g.html << g.metRegels;
+    const std::string alles = TekstUitvoer(comp, o, '.');
+    if (g.html) {
+      EXPECT_NE(alles.find("<td>NK</td>\r\n<td>Kees Bakker</td>"), std::string::npos);
+      EXPECT_NE(alles.find("<td align=right>-10</td>\r\n<td align=right>7</td>"),
+                std::string::npos);
+    } else {
+      EXPECT_NE(alles.find("\r\n1\tPiet Jansen\t12\t-10\t7\r\n"), std::string::npos);
+      EXPECT_NE(alles.find("\r\nNK\tKees Bakker\t7\t\t3\r\n"), std::string::npos);
+    }
+  }
+  // Without the totals the penalty column goes as well.
+  o.WoordA = UitATabteken;
+  o.WoordB &= ~UitBNetto;
+  EXPECT_EQ(Export()[2], "PL\tNaam\tStartnr");
 }
 
 TEST_F(TekstUitTest, OnlySelectedRiders) {
