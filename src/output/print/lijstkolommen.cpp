@@ -89,7 +89,7 @@ int TLijstKolommen::DeclareerKolommen(int nr) {
   po_.SetMargins(inst_.Marge[0], inst_.Marge[1], inst_.Marge[2], inst_.Marge[3]);
   TKlasse& k = Klasse();
   ReeksKleuren(k, comp_.Club);
-  const bool groot = k.BN >= 3;  // an average standing
+  const bool groot = k.TotaalKolommen() >= 3;  // an average standing
   int n = 0;
   bool samen = false;
   for (int c = 1; c < k.SG.ColCount() && n < kMaxKolommen; ++c) {
@@ -122,6 +122,9 @@ int TLijstKolommen::DeclareerKolommen(int nr) {
       case VeldGemiddelde:
         mee = keuze_.Gemiddelde;
         break;
+      case VeldStrafBonus:  // it explains the totals, so it goes with them
+        mee = !groot && (keuze_.Netto || keuze_.Bruto);
+        break;
       default:
         break;
     }
@@ -132,7 +135,7 @@ int TLijstKolommen::DeclareerKolommen(int nr) {
 
 QString TLijstKolommen::Kolomnaam(int kolom) const {
   const TColumnRecord& c = m_.ColumnInformation[static_cast<std::size_t>(kolom)];
-  const bool groot = Klasse().BN >= 3;
+  const bool groot = Klasse().TotaalKolommen() >= 3;
   auto kop = [&](int i) { return QString::fromStdString(inst_.Kolomkop[i].Get()); };
   switch (c.M) {
     case 0:
@@ -155,6 +158,8 @@ QString TLijstKolommen::Kolomnaam(int kolom) const {
       return kop(7);
     case VeldDag:
       return kop(4);
+    case VeldStrafBonus:  // no caption of its own in the settings: the grid's
+      return QString::fromStdString(Klasse().SG.Kop(c.P));
     default:
       return {};
   }

@@ -7,6 +7,7 @@
 #include "core/records/datum.h"
 #include "core/records/kleur.h"
 #include "core/records/opties.h"
+#include "core/scoring/regels.h"
 #include "core/scoring/sorteren.h"
 #include "output/tekstuitvoer.h"
 
@@ -35,6 +36,8 @@ TLijstPaginas::TLijstPaginas(TPrintObject& po, TCompetitie& comp, TInstellingen&
                              const TLijstKeuze& keuze, const TVoortgang& voortgang)
     : TLijstKolommen(po, comp, inst, keuze), voortgang_(voortgang) {
   vandaag_ = keuze.Vandaag != 0 ? keuze.Vandaag : DatumNu(TSysteemKlok());
+  // Read without a lookup, which would sort the store: printing changes nothing.
+  regels_ = QString::fromStdString(RegelsTekst(LeesStandRegels(comp.MynData).Regels));
 }
 
 bool TLijstPaginas::Achtergrond(TColor kleur) const { return kleur != clWindow && kleur != kWit; }
@@ -89,7 +92,8 @@ void TLijstPaginas::PrintKolomnamen(bool ok) {
   const int lh = po_.GetLineHeightPixels();
   if (ok) {
     po_.NextLine();
-    const QStringList kop = B(PrBKoptekst) ? TekstRegels(1) : QStringList();
+    QStringList kop = B(PrBKoptekst) ? TekstRegels(1) : QStringList();
+    kop += RegelsRegels();
     m_.Kophoogte = KopHoogte(static_cast<int>(kop.size()) + (A(PrAKlasseNaam) ? 1 : 0));
     // The head goes with the first rows.
     if (po_.GetYPosition() + m_.Kophoogte + m_.CelHoogte >=
@@ -225,7 +229,7 @@ void TLijstPaginas::LijstRegel(int nr, int rg) {
     int x = c.x;
     if (m == 0 || m == VeldStartnr || m == VeldUitslag)
       x = c.x + (c.width - po_.GetTextWidth(t)) / 2 + HelftLineWidthV();
-    else if (m >= VeldNetto && m <= VeldDag)
+    else if ((m >= VeldNetto && m <= VeldDag) || m == VeldStrafBonus)
       x = c.x + c.width - po_.GetTextWidth(t);
     Schrijf(x, t, s, kleur);
   }
@@ -355,6 +359,16 @@ QStringList TLijstPaginas::TekstRegels(int kl) const {
   else
     bron = inst_.Eindtekst.Get();
   QString tekst = QString::fromStdString(VulTekstIn(bron, comp_, m_.Tnr));
+  QStringList regels;
+  for (QString r = LineBreak(tekst); !r.isEmpty(); r = LineBreak(tekst)) regels.push_back(r);
+  return regels;
+}
+
+QStringList TLijstPaginas::RegelsRegels() const {
+  // The rules say how a standing was made; a list without one, or a file without rules,
+  // has no line.
+  if (Klasse().BN == 0) return {};
+  QString tekst = regels_;
   QStringList regels;
   for (QString r = LineBreak(tekst); !r.isEmpty(); r = LineBreak(tekst)) regels.push_back(r);
   return regels;

@@ -49,6 +49,8 @@ class TLijstPaginas : public TLijstKolommen {
   QString LineBreak(QString& tekst) const;
   // Header text (kl 1) or end text (kl 2) of class Tnr in lines.
   QStringList TekstRegels(int kl) const;
+  // The championship rules of class Tnr's standing in lines; none without rules.
+  QStringList RegelsRegels() const;
   bool PrintUitslagenInfo();
   void EindInfo(bool laatste);
   // The rows printed of class nr: rows with a rider, by the rider choice.
@@ -74,6 +76,7 @@ class TLijstPaginas : public TLijstKolommen {
   bool stop_ = false;
   bool inhoud_ = false;  // something below the page header line on this page
   std::int32_t vandaag_ = 0;
+  QString regels_;  // the championship rules in force, empty when none
 };
 
 }  // namespace kzo

@@ -13,6 +13,7 @@
 #include "core/records/datum.h"
 #include "core/records/kleur.h"
 #include "core/scoring/eindstand.h"
+#include "core/scoring/regels.h"
 #include "output/print/afdrukrun.h"
 #include "output/print/lijstpaginas.h"
 #include "pdflezen.h"
@@ -797,10 +798,20 @@ TEST_F(LijstTest, StandingColumnsFollowTheChoicesAndCaptions) {
     bool brutoNetto;
     bool netto, bruto, gemiddelde;                      // of the run
     std::vector<std::pair<int, const char*>> verwacht;  // kind and caption of the totals
+    bool straf = false;                                 // a rider has a penalty
   };
   const std::vector<TGeval> gevallen = {
       {true, true, true, false, {{VeldBruto, "Bruto"}, {VeldNetto, "Netto"}}},
       {true, false, true, false, {{VeldBruto, "Bruto"}}},
+      // The penalty column goes with the totals, under the grid's caption.
+      {true,
+       true,
+       true,
+       false,
+       {{VeldStrafBonus, "Straf/bonus"}, {VeldBruto, "Bruto"}, {VeldNetto, "Netto"}},
+       true},
+      {true, false, true, false, {{VeldStrafBonus, "Straf/bonus"}, {VeldBruto, "Bruto"}}, true},
+      {true, false, false, false, {}, true},
       // An average standing: the total and the number of results under their own captions.
       {false,
        true,
@@ -812,7 +823,9 @@ TEST_F(LijstTest, StandingColumnsFollowTheChoicesAndCaptions) {
 
   for (const TGeval& g : gevallen) {
     TOpzet o;
-    o.Klasse('A', 4, 3);
+    TKlasse& k = o.Klasse('A', 4, 3);
+    if (g.straf)
+      BewaarStrafBonus(o.comp.MynData, k.Rijder(2)->Rijder.IDnum, TStrafBonus{-3, "jury"});
     TEindKeuze eind;
     eind.BrutoNetto = g.brutoNetto;
     TRekenStaat staat;
@@ -834,8 +847,37 @@ TEST_F(LijstTest, StandingColumnsFollowTheChoicesAndCaptions) {
     }
     std::vector<std::pair<int, QString>> verwacht;
     for (auto [m, kop] : g.verwacht) verwacht.emplace_back(m, QString::fromLatin1(kop));
-    EXPECT_EQ(na, verwacht) << g.brutoNetto << g.netto << g.bruto << g.gemiddelde;
+    EXPECT_EQ(na, verwacht) << g.brutoNetto << g.netto << g.bruto << g.gemiddelde << g.straf;
     po.Quit();
+  }
+}
+
+// The rules line in the class head, "NK" for a rider below the minimum, the penalty in its
+// column; a file without rules prints no such line.
+TEST_F(LijstTest, ChampionshipRulesInTheClassHead) {
+  if (!HeeftPoppler()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) not installed";
+  for (bool metRegels : {false, true}) {
+    TOpzet o;
+    TKlasse& k = o.Klasse('A', 3, 4);
+    k.Rijder(3)->Uitslag(2) = k.Rijder(3)->Uitslag(3) = k.Rijder(3)->Uitslag(4) = UitGeen;
+    o.verwacht = {"Ar1", "Ar2", "Ar3"};
+    if (metRegels) {
+      BewaarRegels(o.comp.MynData, {2, 0, 5, {}, {}});
+      BewaarStrafBonus(o.comp.MynData, k.Rijder(1)->Rijder.IDnum, TStrafBonus{-7, "jury"});
+      o.verwacht = {"Ar2", "Ar1", "Ar3"};  // 29 - 7 after 25; Ar3 below the minimum
+    }
+    TRekenStaat staat;
+    BerekenEindstanden(o.comp, staat, TEindKeuze{}, NettoAantal(&k, o.comp.Club), ',', nullptr);
+    o.inst.OptieA |= PrAKlasseNaam;
+    const TRun r = Run(o);
+    Klopt(o, r);
+    ASSERT_EQ(r.paginas.size(), 1u);
+    const QString p = r.paginas[0].simplified();
+    EXPECT_EQ(p.contains("Klassering: minimaal 2 uitslagen; dnf 5 punten"), metRegels)
+        << p.toStdString();
+    EXPECT_EQ(p.contains("NK Ar3"), metRegels) << p.toStdString();
+    EXPECT_EQ(p.contains("Straf/bonus"), metRegels) << p.toStdString();
+    EXPECT_EQ(p.contains(" -7 "), metRegels) << p.toStdString();
   }
 }
 
