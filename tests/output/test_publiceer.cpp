@@ -25,6 +25,7 @@
 #include "core/model/mijndata.h"
 #include "core/records/datum.h"
 #include "core/records/instellingen.h"
+#include "core/scoring/regels.h"
 #include "output/publiceer/publiceer.h"
 
 namespace kzo {
@@ -255,6 +256,57 @@ TEST_F(EscapeTest, EveryPageReadsBackTheTextsAsTyped) {
       QJsonDocument::fromJson(QByteArray::fromStdString(site.at("competitie.json"))).object();
   EXPECT_EQ(c["club"].toString().toStdString(), comp.Club.Clubnaam.Get());
   EXPECT_EQ(c["koptekst"].toString().toStdString(), kBoos);
+}
+
+// The championship rules on the site: the rules line under the net method, "NK" for a rider
+// below the minimum, the penalty with its remark; in the JSON only where there is one.
+TEST(Publiceer, ChampionshipRulesOnThePagesAndInTheJson) {
+  TCompetitie comp;
+  comp.StandaardInstellingen(0);
+  comp.Tabs.clear();
+  TKlasse& k = test::VoegKlasse(comp, "MX1", 4);
+  const TRijder& a = test::VoegRijder(comp, k, "Anna", {50, 47, 45, 41}, "1");
+  test::VoegRijder(comp, k, "Bert", {47, 50, UitDnf, 43}, "2");
+  const TRijder& c = test::VoegRijder(comp, k, "Cas", {45}, "3");
+  k.SetAantalUitslagen();
+  const TSite zonder = AlsKaart(Publiceer(comp, TPubliceerKeuze{}, ','));
+  for (const auto& [naam, inhoud] : zonder)
+    for (const char* t : {"regels", "\"nk\"", "strafbonus", "Klassering", "Straf/bonus"})
+      EXPECT_EQ(inhoud.find(t), std::string::npos) << naam << ": " << t;
+
+  BewaarRegels(comp.MynData, {2, 0, 5, {}, {}});
+  BewaarStrafBonus(comp.MynData, a.Rijder.IDnum, TStrafBonus{-10, "te vroeg <gestart>"});
+  const TSite site = AlsKaart(Publiceer(comp, TPubliceerKeuze{}, ','));
+  const std::string regels = "Klassering: minimaal 2 uitslagen; dnf 5 punten";
+  const std::string& pagina = site.at("mx1/index.html");
+  EXPECT_NE(pagina.find("<p class=\"methode\">" + regels + "</p>"), std::string::npos);
+  EXPECT_NE(pagina.find("<th class=\"totaal\">Straf/bonus</th>"), std::string::npos);
+  EXPECT_NE(pagina.find("<td class=\"totaal\" title=\"te vroeg &lt;gestart&gt;\">-10</td>"),
+            std::string::npos);
+  EXPECT_NE(pagina.find("<li>NK niet geklasseerd</li>"), std::string::npos);
+  const std::string id = std::to_string(c.Rijder.IDnum);
+  EXPECT_NE(site.at("mx1/rijder-" + id + ".html").find("<dd>NK (niet geklasseerd)</dd>"),
+            std::string::npos);
+  EXPECT_NE(Tekst(site.at("mx1/rijder-" + std::to_string(a.Rijder.IDnum) + ".html"))
+                .find("Reden straf/bonuste vroeg <gestart>"),
+            std::string::npos);
+
+  QJsonParseError fout{};
+  const QJsonObject s =
+      QJsonDocument::fromJson(QByteArray::fromStdString(site.at("mx1/standings.json")), &fout)
+          .object();
+  ASSERT_EQ(fout.error, QJsonParseError::NoError);
+  EXPECT_EQ(s["regels"].toString().toStdString(), regels);
+  std::map<std::string, QJsonObject> stand;
+  for (const QJsonValue v : s["stand"].toArray())
+    stand[v.toObject()["naam"].toString().toStdString()] = v.toObject();
+  ASSERT_EQ(stand.size(), 3u);
+  EXPECT_EQ(stand["Anna"]["strafbonus"].toInt(), -10);
+  EXPECT_EQ(stand["Anna"]["strafbonus_opmerking"].toString().toStdString(), "te vroeg <gestart>");
+  EXPECT_FALSE(stand["Bert"].contains("strafbonus") || stand["Bert"].contains("nk"));
+  EXPECT_TRUE(stand["Cas"]["nk"].toBool());
+  EXPECT_TRUE(stand["Cas"]["positie"].isNull());
+  EXPECT_EQ(s["stand"].toArray().last().toObject()["naam"].toString(), "Cas");
 }
 
 #ifdef _WIN32

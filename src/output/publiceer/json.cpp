@@ -95,7 +95,10 @@ std::string CompetitieJson(const TSite& s) {
 std::string StandJson(const TSite& s, const TKlasse& k) {
   std::string t = "{\n  \"versie\": " + Getal(PubliceerJsonVersie) + ",\n  \"club\": " + J(s.Club) +
                   ",\n  \"klasse\": " + J(k.Naam) + ",\n  \"bijgewerkt\": " + J(s.Bijgewerkt) +
-                  ",\n  \"methode\": " + J(k.Methode) + ",\n  \"totalen\": [";
+                  ",\n  \"methode\": " + J(k.Methode);
+  // Only with rules, so that a site without them stays the same bytes.
+  if (!k.Regels.empty()) t += ",\n  \"regels\": " + J(k.Regels);
+  t += ",\n  \"totalen\": [";
   for (std::size_t i = 0; i < k.TotaalKoppen.size(); ++i)
     t += (i ? ", " : "") + J(k.TotaalKoppen[i]);
   t += "],\n  \"racedagen\": [";
@@ -111,10 +114,17 @@ std::string StandJson(const TSite& s, const TKlasse& k) {
   for (std::size_t i = 0; i < k.Rijders.size(); ++i) {
     const TRijder& r = k.Rijders[i];
     t += std::string(i ? "," : "") + "\n    {\"positie\": " + Positie(r.Positie) +
-         ", \"bm\": " + (r.BM ? "true" : "false") + ", \"startnummer\": " + J(r.Startnr) +
-         ", \"naam\": " + J(r.Naam) + ", \"pagina\": " + J(r.Pagina) + ", \"totalen\": [";
+         ", \"bm\": " + (r.BM ? "true" : "false") + (r.NK ? ", \"nk\": true" : "") +
+         ", \"startnummer\": " + J(r.Startnr) + ", \"naam\": " + J(r.Naam) +
+         ", \"pagina\": " + J(r.Pagina) + ", \"totalen\": [";
     for (std::size_t j = 0; j < r.Totalen.size(); ++j) t += (j ? ", " : "") + J(r.Totalen[j]);
-    t += "], \"verschil\": " + (r.Nieuw ? std::string("\"nieuw\"") : Getal(r.Verschil)) +
+    t += "]";
+    // As "nk" and "geschrapt": only where there is one.
+    if (r.StrafBonus != 0) {
+      t += ", \"strafbonus\": " + Getal(r.StrafBonus);
+      if (!r.StrafOpmerking.empty()) t += ", \"strafbonus_opmerking\": " + J(r.StrafOpmerking);
+    }
+    t += ", \"verschil\": " + (r.Nieuw ? std::string("\"nieuw\"") : Getal(r.Verschil)) +
          ", \"verloop\": [";
     for (std::size_t j = 0; j < r.Verloop.size(); ++j)
       t += (j ? ", " : "") + (r.Verloop[j] > 0 ? Getal(r.Verloop[j]) : std::string("null"));

@@ -274,6 +274,7 @@ std::string KlassePagina(const TSite& s, const TKlasse& k) {
   std::string t = Kop(s, k.Naam + " - " + s.Club, "../");
   t += "<h1>" + E(k.Naam) + "</h1>\n";
   if (!k.Methode.empty()) t += "<p class=\"methode\">" + E(k.Methode) + "</p>\n";
+  if (!k.Regels.empty()) t += "<p class=\"methode\">" + E(k.Regels) + "</p>\n";
   t += "<div class=\"schuif\">\n<table class=\"stand\">\n<thead><tr><th class=\"pl\">Pl</th>"
        "<th class=\"wijziging\" title=\"Verschil met de vorige racedag\">&plusmn;</th>"
        "<th class=\"nr\">Nr</th><th class=\"naam\">Naam</th>";
@@ -302,9 +303,17 @@ std::string KlassePagina(const TSite& s, const TKlasse& k) {
     Voeg(t, {"</td><th><a href=\"", r.Pagina, "\">"});
     VoegE(t, r.Naam);
     t += "</a></th>";
-    for (const std::string& tot : r.Totalen) {
-      t += "<td class=\"totaal\">";
-      VoegE(t, tot);
+    for (std::size_t i = 0; i < r.Totalen.size(); ++i) {
+      t += "<td class=\"totaal\"";
+      // The jury's remark on a penalty or bonus, as a result's remark.
+      if (!r.StrafOpmerking.empty() && i < k.TotaalSoorten.size() &&
+          k.TotaalSoorten[i] == VeldStrafBonus) {
+        t += " title=\"";
+        VoegE(t, r.StrafOpmerking);
+        t += '"';
+      }
+      t += '>';
+      VoegE(t, r.Totalen[i]);
       t += "</td>";
     }
     for (const TUitslag& u : r.Uitslagen) UitslagCel(t, u);
@@ -315,7 +324,10 @@ std::string KlassePagina(const TSite& s, const TKlasse& k) {
        "</span> gediskwalificeerd</li><li><span class=\"dnf\">dnf</span> niet gefinisht</li>"
        "<li><span class=\"dns\">dns</span> niet gestart</li><li><span class=\"bm\">BM</span> "
        "buiten mededinging</li><li>&#9650;&#9660; plaatsen gewonnen of verloren sinds de vorige "
-       "racedag</li></ul>\n";
+       "racedag</li>";
+  if (std::any_of(k.Rijders.begin(), k.Rijders.end(), [](const TRijder& r) { return r.NK; }))
+    t += "<li>NK niet geklasseerd</li>";
+  t += "</ul>\n";
   if (!k.Gelijk.empty()) {
     t += "<h2>Gelijke punten</h2>\n<ol class=\"voetnoten\">\n";
     for (std::size_t i = 0; i < k.Gelijk.size(); ++i)
@@ -415,9 +427,12 @@ std::string RijderPagina(const TSite& s, const TKlasse& k, const TRijder& r) {
   t += "<nav><a href=\"index.html\">" + E(k.Naam) + "</a></nav>\n";
   t += "<h1>" + E(r.Naam) + "</h1>\n<dl class=\"rijder\">";
   if (!r.Startnr.empty()) t += "<dt>Startnummer</dt><dd>" + E(r.Startnr) + "</dd>";
-  if (!r.Positie.empty()) t += "<dt>Positie</dt><dd>" + E(r.Positie) + "</dd>";
+  if (!r.Positie.empty())
+    t += "<dt>Positie</dt><dd>" + E(r.Positie) + (r.NK ? " (niet geklasseerd)" : "") + "</dd>";
   for (std::size_t i = 0; i < r.Totalen.size() && i < k.TotaalKoppen.size(); ++i)
     t += "<dt>" + E(k.TotaalKoppen[i]) + "</dt><dd>" + E(r.Totalen[i]) + "</dd>";
+  if (!r.StrafOpmerking.empty())
+    t += "<dt>Reden straf/bonus</dt><dd>" + E(r.StrafOpmerking) + "</dd>";
   if (r.BM) t += "<dt>Buiten mededinging</dt><dd>ja</dd>";
   t += "</dl>\n";
   t += "<h2>Uitslagen</h2>\n<div class=\"schuif\">\n<table class=\"rijder\">\n<thead><tr>"

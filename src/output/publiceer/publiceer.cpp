@@ -9,6 +9,7 @@
 #include "core/records/punten.h"
 #include "core/scoring/dagklassement.h"
 #include "core/scoring/eindstand.h"
+#include "core/scoring/regels.h"
 #include "core/scoring/sorteren.h"
 #include "core/scoring/verloop.h"
 #include "output/publiceer/site.h"
@@ -79,7 +80,8 @@ std::vector<TDagRegel> Dagklassement(TCompetitie& comp, int tab, const TRaceDag&
 }
 
 site::TKlasse Klasse(TCompetitie& comp, int tab, const TPubliceerKeuze& keuze, char decimaal,
-                     TMeldLijst* meldingen, std::set<std::string>& mappen) {
+                     const TStandRegels& regels, TMeldLijst* meldingen,
+                     std::set<std::string>& mappen) {
   TKlasse& k = *comp.Tabs[static_cast<std::size_t>(tab)];
   const TClubInfo& club = comp.Club;
   site::TKlasse s;
@@ -94,17 +96,23 @@ site::TKlasse Klasse(TCompetitie& comp, int tab, const TPubliceerKeuze& keuze, c
 
   TVerloop verloop;
   TTellend tellend{};
-  const TRekenContext ctx{club, tellend, keuze.EindOptie, decimaal, &comp.MynData, meldingen};
+  const TRekenContext ctx{club,          tellend,   keuze.EindOptie, decimaal,
+                          &comp.MynData, meldingen, &regels};
   if (k.AantalUitslagen() >= 1) {
     verloop = BerekenVerloop(k, tab, ctx, EindKeuzeVan(keuze.EindOptie), NettoAantal(&k, club));
     s.Stand = true;
     s.Methode = VulTekstIn(NettoMethodeTekst(comp, tab), comp, tab);
+    s.Regels = RegelsTekst(regels.Regels);
     s.Gelijk = LegStandUit(k, ctx);
   } else {
     verloop.Dagen = RaceDagen(k);
   }
   const int totaalVan = k.SG.ColCount() - k.BN;
-  for (int c = totaalVan; c < k.SG.ColCount(); ++c) s.TotaalKoppen.push_back(k.SG.Kop(c));
+  for (int c = totaalVan; c < k.SG.ColCount(); ++c) {
+    const TColData* cd = k.SG.Kolom(c);
+    s.TotaalKoppen.push_back(k.SG.Kop(c));
+    s.TotaalSoorten.push_back(cd ? cd->mode : -1);
+  }
 
   // The ridden race days, and of the riders the position after each of them.
   std::vector<std::size_t> gereden;
@@ -143,7 +151,14 @@ site::TKlasse Klasse(TCompetitie& comp, int tab, const TPubliceerKeuze& keuze, c
       pagina = "rijder-" + std::to_string(sr.Id) + "-" + std::to_string(i);
     sr.Pagina = pagina + ".html";
     sr.BM = rd->BM();
-    if (s.Stand) sr.Positie = k.SG.Rij(r).positie;
+    if (s.Stand) {
+      sr.Positie = k.SG.Rij(r).positie;
+      sr.NK = rd->NietGeklasseerd;
+      sr.StrafBonus = rd->StrafBonus;
+      if (sr.StrafBonus != 0)
+        if (const auto sb = LeesStrafBonus(comp.MynData, rd->Rijder.IDnum))
+          sr.StrafOpmerking = sb->Opmerking;
+    }
     for (int c = totaalVan; c < k.SG.ColCount(); ++c) {
       const TColData* cd = k.SG.Kolom(c);
       sr.Totalen.push_back(cd ? rd->VeldStr(cd->mode, cd->Data, club, decimaal) : "");
@@ -186,8 +201,9 @@ std::vector<TSiteBestand> Publiceer(TCompetitie& comp, const TPubliceerKeuze& ke
   comp.Club.DisplayInfo |= ToonGeschrapt;
   const int actief = comp.ActieveTab;
   std::set<std::string> mappen = {"stijl"};
+  const TStandRegels regels = LeesStandRegels(comp.MynData);
   for (int tab : GekozenTabs(comp, keuze.Klassen))
-    s.Klassen.push_back(Klasse(comp, tab, keuze, decimaal, meldingen, mappen));
+    s.Klassen.push_back(Klasse(comp, tab, keuze, decimaal, regels, meldingen, mappen));
   comp.Club.DisplayInfo = weergave;
   comp.ActieveTab = actief;
 
@@ -209,7 +225,9 @@ std::vector<TSiteBestand> Publiceer(TCompetitie& comp, const TPubliceerKeuze& ke
 std::vector<std::string> GelijkUitlegRegels(const TCompetitie& comp, int eindOptie, char decimaal) {
   std::vector<std::string> regels;
   TTellend tellend{};
-  const TRekenContext ctx{comp.Club, tellend, eindOptie, decimaal, nullptr, nullptr};
+  // The explanations name the rules where they decided, as the standing applied them.
+  const TStandRegels standRegels = LeesStandRegels(comp.MynData);
+  const TRekenContext ctx{comp.Club, tellend, eindOptie, decimaal, nullptr, nullptr, &standRegels};
   for (const auto& k : comp.Tabs) {
     if (!k) continue;
     for (const TGelijkUitleg& u : LegStandUit(*k, ctx)) regels.push_back(k->Naam() + ": " + u.Zin);

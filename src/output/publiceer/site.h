@@ -24,8 +24,11 @@ struct TUitslag {
 struct TRijder {
   std::uint32_t Id = 0;
   std::string Naam, Startnr, Pagina;
-  std::string Positie;  // "1", "BM" or empty
+  std::string Positie;  // "1", "BM", "NK" or empty
   bool BM = false;
+  bool NK = false;                   // below the minimum number of results: not classified
+  int StrafBonus = 0;                // points the standing added after the net total
+  std::string StrafOpmerking;        // the jury's remark on it
   std::vector<std::string> Totalen;  // one per total column of the class
   std::vector<TUitslag> Uitslagen;   // results 1..n
   std::vector<int> Verloop;          // position after each ridden race day, 0 none
@@ -51,8 +54,10 @@ struct TDag {
 struct TKlasse {
   std::string Naam, Map;  // Map: the class's folder in the site
   std::string Methode;    // the net-method sentence of the export
+  std::string Regels;     // the championship rules in force, empty when none
   bool Stand = false;     // a standing was computed
   std::vector<std::string> TotaalKoppen;
+  std::vector<int> TotaalSoorten;  // the column kind of each total column
   int Uitslagen = 0;
   int LaagstePositie = 0;        // the highest position number after any race day
   std::vector<TRijder> Rijders;  // in the order of the standing
