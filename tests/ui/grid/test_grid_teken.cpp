@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/scoring/regels.h"
 #include "test_grid_fixture.h"
 #include "ui/widgets/stringgrid_kleur.h"
 
@@ -137,6 +138,53 @@ TEST_F(GridTekenTest, KolomInfoShowsTheSeriesOfAColumn) {
     beweeg(cel.x(), cel.y());
     EXPECT_FALSE(kg->Grid()->HintAan()) << cel.x() << "," << cel.y();
     EXPECT_TRUE(kg->Grid()->Hint().isEmpty());
+  }
+}
+
+// The penalty column of a standing is right-aligned like the totals, and its cell's hint is
+// the jury's remark.
+TEST_F(GridTekenTest, PenaltyColumnAlignsAsATotalWithTheRemarkAsHint) {
+  Vul({"A", "B"});
+  TKlasse& k = Klasse();
+  const int c = k.SG.ColCount();
+  k.SG.SetColCount(c + 2);
+  k.MakeColData(c, c, VeldStrafBonus, 2);
+  k.MakeColData(c + 1, c + 1, VeldNetto, 2);
+  k.SG.Kop(c) = "Straf/bonus";
+  k.SG.Kop(c + 1) = "Netto";
+  k.BN = 2;
+  Rijder(1).StrafBonus = -10;
+  BewaarStrafBonus(comp.MynData, Rijder(1).Rijder.IDnum, TStrafBonus{-10, "te vroeg gestart"});
+  Toon();
+
+  // The text ends 4 pixels before the right edge, far from the left of the wide caption.
+  const QImage img = Teken(c, 1);
+  const QColor achter = Achtergrond(img);
+  int links = img.width(), rechts = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y) != achter) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  ASSERT_GE(rechts, 0) << "no text drawn";
+  EXPECT_GT(links, img.width() / 2);
+  EXPECT_GE(rechts, img.width() - 8);
+
+  auto beweeg = [&](int col, int r) {
+    QWidget* vp = kg->Grid()->viewport();
+    const QPoint p = kg->Grid()->CellRect(col, r).center();
+    QMouseEvent e(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(vp, &e);
+  };
+  beweeg(c, 1);
+  EXPECT_TRUE(kg->Grid()->HintAan());
+  EXPECT_EQ(kg->Grid()->Hint(), "te vroeg gestart");
+  for (QPoint cel : {QPoint(c, 2), QPoint(c + 1, 1), QPoint(c, 0)}) {
+    beweeg(c, 1);
+    beweeg(cel.x(), cel.y());
+    EXPECT_FALSE(kg->Grid()->HintAan()) << cel.x() << "," << cel.y();
   }
 }
 

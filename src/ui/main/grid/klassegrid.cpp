@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/scoring/regels.h"
 #include "ui/dialogs/uitleg/waaromvenster.h"
 #include "ui/widgets/stringgrid_kleur.h"
 #include "ui/widgets/tekst.h"
@@ -239,6 +240,8 @@ void TKlasseGrid::Hernummeren() {
       sg.Rij(r).positie = std::to_string(r);
     else if (rd && rd->BM())
       sg.Rij(r).positie = "BM";
+    else if (rd && rd->NietGeklasseerd)  // below the minimum: no place to take
+      sg.Rij(r).positie = "NK";
     else
       sg.Rij(r).positie = std::to_string(pos++);
   }
@@ -251,12 +254,14 @@ void TKlasseGrid::KopSorteren(int kol) {
   cd->Sorted = cd->Sorted ? 0 : 1;
   int kind = cd->mode;
   const int nummer = cd->Data;
+  // The total columns tell the standing; a penalty column is none of them.
+  const int totalen = klasse_->TotaalKolommen();
   int max;
-  if (klasse_->BN == 2)
+  if (totalen == 2)
     max = (kind == VeldNetto || kind == VeldBruto) ? klasse_->AantalUitslagen() : 0;
   else
     max = kol;
-  if (klasse_->BN == 3 && kind > 6) kind += 10;
+  if (totalen == 3 && kind > 6) kind += 10;
   Sorteer(kind, nummer, max, richting);
   uitleg_.reset();
   grid_->InvalidateGrid();
@@ -273,9 +278,20 @@ void TKlasseGrid::ActiveSGMouseMove(QPoint pos) {
     grid_->ZetHint(tekst, !tekst.isEmpty());
     return;
   }
-  const TColData* cd = klasse_ && cel.y() == 0 && cel.x() >= 0 && cel.x() < klasse_->SG.ColCount()
-                           ? klasse_->SG.Kolom(cel.x())
-                           : nullptr;
+  const bool binnen = klasse_ && cel.x() >= 0 && cel.x() < klasse_->SG.ColCount() && cel.y() >= 0 &&
+                      cel.y() < klasse_->SG.RowCount();
+  // A penalty or bonus: the jury's remark on it.
+  if (binnen && cel.y() >= 1) {
+    const TColData* kol = klasse_->SG.Kolom(cel.x());
+    const TRijder* rd = klasse_->SG.Rijder(cel.y());
+    if (kol && kol->mode == VeldStrafBonus && rd && rd->StrafBonus != 0) {
+      const auto sb = LeesStrafBonus(comp_.MynData, rd->Rijder.IDnum);
+      const QString tekst = sb ? Q(sb->Opmerking) : QString();
+      grid_->ZetHint(tekst, !tekst.isEmpty());
+      return;
+    }
+  }
+  const TColData* cd = binnen && cel.y() == 0 ? klasse_->SG.Kolom(cel.x()) : nullptr;
   if (!cd || cd->mode != VeldUitslag) {
     grid_->ZetHint({}, false);
     return;

@@ -84,7 +84,7 @@ void TKlasseGrid::ActiveSGDrawCell(QPainter& p, int c, int r, const QRect& rect,
     const int tw = QFontMetrics(letter).horizontalAdvance(tekst);
     if (kind == VeldStartnr || kind == VeldUitslag) {
       x = Midden(rect.width(), tw);
-    } else if (kind >= VeldNetto && kind <= VeldDag) {
+    } else if ((kind >= VeldNetto && kind <= VeldDag) || kind == VeldStrafBonus) {
       x = rect.width() - tw - 4;
       if (x < 0) x = 2;
     }
