@@ -116,6 +116,11 @@ TEST_F(GridSelectieTest, DraggedRowsAreRenumbered) {
   Sleep(3, 1);
   EXPECT_EQ(Namen(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(Posities(), (std::vector<std::string>{"1", "2", "BM"}));
+  // A rider below the minimum number of results takes no place either.
+  Rijder(1).NietGeklasseerd = true;
+  Sleep(1, 2);
+  EXPECT_EQ(Namen(), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(Posities(), (std::vector<std::string>{"1", "NK", "BM"}));
   Klasse().BN = 0;
 }
 
