@@ -3,16 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <set>
 
 #include "core/file/meldingen.h"
+#include "core/scoring/regels.h"
 #include "test_main_opzet.h"
+#include "ui/dialogs/club/clubdata.h"
 #include "ui/dialogs/rijder/rijderdata.h"
+#include "ui/dialogs/rijder/strafdialoog.h"
 #include "ui/main/commando/commando.h"
 #include "ui/main/commando/rijdercommando.h"
 #include "ui/main/grid/klassegrid.h"
@@ -276,6 +282,104 @@ TEST_F(RijderDataTest, StayOnTopToggleKeepsThePlace) {
   EXPECT_TRUE(w().windowFlags() & Qt::WindowStaysOnTopHint);
   // The toggle keeps the rider it shows.
   EXPECT_EQ(f->Grid().Grid()->Row(), w().Getoond());
+}
+
+}  // namespace
+}  // namespace kzo::test
+
+namespace kzo::test {
+namespace {
+
+// The championship rules of "Club gegevens" and a rider's "Straf/bonus …": each "&Ok" one
+// step that undo and redo take back and forth, the same dialog again no step at all, and
+// both kept in the saved file.
+TEST_F(RijderDataTest, RulesAndPenaltyAreStepsAndStayInTheFile) {
+  const QString pad = MaakBestand(QStringLiteral("regels.kzo"));
+  Open(pad);
+  TKlasseringRegels regels;
+  regels.MinAantal = 5;
+  regels.PuntenDnf = 5;
+  regels.PuntenDQ = 0;
+  g.Bij<TClubData>([](TClubData& d) {
+    d.PageControl1->setCurrentIndex(1);
+    d.SEminimum->setValue(5);
+    d.CheckDnf->setChecked(true);
+    d.SEdnf->setValue(5);
+    d.CheckDQ->setChecked(true);
+    return TScriptGebruiker::Ok(d);
+  });
+  Trigger(actie::ClubGegevens);
+  EXPECT_EQ(regels, LeesRegels(comp().MynData));
+  const std::size_t stappen = Ctx().Geschiedenis().AantalOngedaan();
+  // The same settings again: nothing to undo.
+  g.Bij<TClubData>([](TClubData& d) {
+    EXPECT_EQ(5, d.SEminimum->value());
+    EXPECT_EQ(0, d.CBminimum->currentIndex());
+    EXPECT_TRUE(d.CheckDnf->isChecked());
+    EXPECT_EQ(5, d.SEdnf->value());
+    EXPECT_FALSE(d.CheckDns->isChecked());
+    EXPECT_FALSE(d.SEdns->isEnabled());
+    EXPECT_TRUE(d.CheckDQ->isChecked());
+    EXPECT_EQ(0, d.SEdq->value());
+    return TScriptGebruiker::Ok(d);
+  });
+  Trigger(actie::ClubGegevens);
+  EXPECT_EQ(stappen, Ctx().Geschiedenis().AantalOngedaan());
+
+  NaarRij(2);
+  Trigger(actie::Rijder);
+  const std::uint32_t id = klasse(0).Rijder(2)->Rijder.IDnum;
+  EXPECT_TRUE(w().StrafLabel->text().isEmpty());
+  g.Bij<TStrafDialoog>([](TStrafDialoog& d) {
+    EXPECT_EQ(QStringLiteral("Rijder 2 (102)"), d.RijderLabel->text());
+    EXPECT_EQ(0, d.SEpunten->value());
+    d.SEpunten->setValue(-10);
+    d.EditOpmerking->setText(QStringLiteral("te vroeg gestart "));
+    return TScriptGebruiker::Ok(d);
+  });
+  w().StrafKnop->click();
+  const TStrafBonus straf{-10, "te vroeg gestart"};
+  EXPECT_EQ(straf, LeesStrafBonus(comp().MynData, id));
+  EXPECT_EQ(QStringLiteral("-10 (te vroeg gestart)"), w().StrafLabel->text());
+  EXPECT_EQ(QStringLiteral("&Ongedaan maken: Straf/bonus"),
+            f->Commando().Actie(actie::Ongedaan)->text());
+  // Cancelled, or "&Ok" on what it was: no step.
+  g.BijAnnuleer();
+  w().StrafKnop->click();
+  g.BijOk();
+  w().StrafKnop->click();
+  EXPECT_EQ(stappen + 1, Ctx().Geschiedenis().AantalOngedaan());
+
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(std::nullopt, LeesStrafBonus(comp().MynData, id));
+  EXPECT_TRUE(w().StrafLabel->text().isEmpty());
+  EXPECT_EQ(regels, LeesRegels(comp().MynData));
+  Trigger(actie::Ongedaan);
+  EXPECT_EQ(TKlasseringRegels{}, LeesRegels(comp().MynData));
+  EXPECT_FALSE(comp().IsGewijzigd());  // as opened
+  Trigger(actie::Opnieuw);
+  Trigger(actie::Opnieuw);
+  EXPECT_EQ(regels, LeesRegels(comp().MynData));
+  EXPECT_EQ(straf, LeesStrafBonus(comp().MynData, id));
+  EXPECT_EQ(QStringLiteral("-10 (te vroeg gestart)"), w().StrafLabel->text());
+
+  Trigger(actie::Bewaren);
+  ASSERT_FALSE(comp().IsGewijzigd());
+  Open(pad);
+  EXPECT_EQ(regels, LeesRegels(comp().MynData));
+  EXPECT_EQ(straf, LeesStrafBonus(comp().MynData, id));
+
+  // 0 points and no remark takes the penalty away.
+  NaarRij(2);
+  Trigger(actie::Rijder);
+  g.Bij<TStrafDialoog>([](TStrafDialoog& d) {
+    EXPECT_EQ(-10, d.SEpunten->value());
+    d.SEpunten->setValue(0);
+    d.EditOpmerking->clear();
+    return TScriptGebruiker::Ok(d);
+  });
+  w().StrafKnop->click();
+  EXPECT_EQ(std::nullopt, LeesStrafBonus(comp().MynData, id));
 }
 
 }  // namespace

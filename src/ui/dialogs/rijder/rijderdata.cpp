@@ -11,12 +11,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/scoring/regels.h"
+#include "ui/dialogs/rijder/strafdialoog.h"
 #include "ui/widgets/context.h"
 #include "ui/widgets/tekens.h"
 #include "ui/widgets/tekst.h"
@@ -178,6 +181,13 @@ TRijderData::TRijderData(TContext& ctx, QWidget* ouder)
   regel(4, Label5, Edit5, 40);
   Edit2->setMaximumWidth(Edit2->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
   Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
+  StrafKnop = new QPushButton(T("Straf/bonus …"), this);
+  StrafKnop->setAutoDefault(false);
+  StrafLabel = new QLabel(this);
+  auto* straf = new QHBoxLayout;
+  straf->addWidget(StrafKnop);
+  straf->addWidget(StrafLabel, 1);
+  velden->addLayout(straf, 5, 1);
   velden->setColumnStretch(1, 1);
 
   auto* laag = new QVBoxLayout(this);
@@ -197,6 +207,7 @@ TRijderData::TRijderData(TContext& ctx, QWidget* ouder)
   connect(VolgendeKnop, &QToolButton::clicked, this, &TRijderData::Volgende);
   connect(LaatsteKnop, &QToolButton::clicked, this, &TRijderData::Laatste);
   connect(SlotKnop, &QToolButton::clicked, this, &TRijderData::WisselAltijdZichtbaar);
+  connect(StrafKnop, &QPushButton::clicked, this, &TRijderData::StrafBonus);
   connect(HelpKnop, &QToolButton::clicked, this, [this] { emit Hulp(HelpContext); });
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, [this] { emit Hulp(HelpContext); });
@@ -270,11 +281,42 @@ void TRijderData::SetTekst(int RecNr) {
   Edit4->setText(Q(r.Extra[1].Get()));
   Edit5->setText(Q(r.Extra[2].Get()));
   CheckBox1->setChecked((r.Optie & RijderBM) != 0);
-  for (QWidget* w :
-       {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3),
-        static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5),
-        static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(VerwijderKnop)})
+  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
+                     static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4),
+                     static_cast<QWidget*>(Edit5), static_cast<QWidget*>(CheckBox1),
+                     static_cast<QWidget*>(VerwijderKnop), static_cast<QWidget*>(StrafKnop)})
     w->setEnabled(rijder_ != nullptr);
+  ZetStrafLabel();
+}
+
+void TRijderData::ZetStrafLabel() {
+  const auto s = rijder_ ? LeesStrafBonus(comp_.MynData, rijder_->Rijder.IDnum) : std::nullopt;
+  QString tekst;
+  if (s) {
+    tekst = s->Punten > 0 ? QStringLiteral("+%1").arg(s->Punten) : QString::number(s->Punten);
+    if (!s->Opmerking.empty()) tekst += QStringLiteral(" (%1)").arg(Q(s->Opmerking));
+  }
+  StrafLabel->setText(tekst);
+}
+
+void TRijderData::StrafBonus() {
+  if (!SafeTekst()) return;
+  const TRijder* rd = GetoondeRijder();
+  if (!rd) return;
+  const std::uint32_t id = rd->Rijder.IDnum;
+  // Shown standings would not hold the new total: they go, as for a result.
+  ctx_.Wijzig(T("Straf/bonus"), voor::Bewerking | voor::Eindstanden,
+              [&]() -> std::optional<TWijziging> {
+                const TStrafBonus oud = LeesStrafBonus(comp_.MynData, id).value_or(TStrafBonus{});
+                QString wie = Q(rd->Rijder.Naam.Get());
+                if (!rd->Rijder.RijNr.Get().empty())
+                  wie += QStringLiteral(" (%1)").arg(Q(rd->Rijder.RijNr.Get()));
+                TStrafDialoog d(wie, oud, HelpContext, this);
+                if (!ctx_.Open(d) || d.Keuze() == oud) return std::nullopt;
+                BewaarStrafBonus(comp_.MynData, id, d.Keuze());
+                return TWijziging{TWijziging::TSoort::Cellen, comp_.ActieveTab};
+              });
+  ZetStrafLabel();
 }
 
 bool TRijderData::SafeTekst() {

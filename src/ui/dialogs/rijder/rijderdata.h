@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 
@@ -45,6 +46,9 @@ class TRijderData : public QWidget {
   void Laatste();
   void WisselAltijdZichtbaar();
   int AltijdZichtbaarTag() const { return tag_; }
+  // "Straf/bonus …": the rider's penalty or bonus in a dialog of its own, stored on its
+  // "&Ok" as a step of its own.
+  void StrafBonus();
 
   // The row shown, or 0 when no rider is shown.
   int Getoond() const;
@@ -58,6 +62,8 @@ class TRijderData : public QWidget {
   QLabel* Label4 = nullptr;
   QLabel* Label5 = nullptr;
   QCheckBox* CheckBox1 = nullptr;  // "&Buitenmededinging"
+  QPushButton* StrafKnop = nullptr;
+  QLabel* StrafLabel = nullptr;  // the penalty or bonus the rider has
   QToolBar* ToolBar1 = nullptr;
   QToolButton* ToevoegKnop = nullptr;
   QToolButton* VerwijderKnop = nullptr;
@@ -88,6 +94,7 @@ class TRijderData : public QWidget {
   void NaarRij(int rij);
   TRijder* GetoondeRijder(int* rij = nullptr) const;
   void ZetVeldnamen();
+  void ZetStrafLabel();
   // The grid's current row in the class shown, 0 without one.
   int GridRij() const;
   void Losmaken();
