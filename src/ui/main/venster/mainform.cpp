@@ -37,6 +37,7 @@
 #include "ui/main/overzicht/weergavecommando.h"
 #include "ui/main/overzicht/zoekcommando.h"
 #include "ui/main/racedag/dqcommando.h"
+#include "ui/main/racedag/importcommando.h"
 #include "ui/main/racedag/infocommando.h"
 #include "ui/main/racedag/kolomcommando.h"
 #include "ui/main/racedag/snelcommando.h"
@@ -126,6 +127,7 @@ void TMainForm::MaakCommandos() {
   (new TDQCommando(*ctx_, this))->Registreer(c);
   (new TDagCommando(*ctx_, this))->Registreer(c);
   (new TSnelCommando(*ctx_, this))->Registreer(c);
+  (new TImportCommando(*ctx_, this))->Registreer(c);
   (new TSorteerCommando(*ctx_, this))->Registreer(c);
   (new TVerwijderCommando(*ctx_, *rijder_, this))->Registreer(c);
   (new TZoekCommando(*ctx_, this))->Registreer(c);
