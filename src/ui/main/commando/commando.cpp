@@ -39,6 +39,8 @@ TCommando::TCommando(QMainWindow& venster, TContext& ctx) : QObject(&venster), c
   Maak(actie::Kopieer, T("&Kopieer rijdergegevens / Klasse …"));
   Maak(actie::Plakken, T("&Plakken rijdersgegevens"));
   Maak(actie::SnelUitslagen, T("&Snel uitslagen toevoegen …"), T("Snel uitslagen toevoegen"));
+  Maak(actie::UitslagImporteren, T("Uits&lag importeren …"));
+  Maak(actie::RijdersImporteren, T("Rijders i&mporteren …"));
   Maak(actie::UitslagKolommen, T("&Uitslag kolommen toevoegen …"));
   Maak(actie::UitslagenWissen, T("Ui&tslagen wissen / verwijderen …"));
   Maak(actie::DQ, T("&Diskwalificatie (DQ), dnf, dns …"));
@@ -159,10 +161,26 @@ void TCommando::BouwMenus(QMainWindow& venster) {
        {actie::Nieuw, actie::Openen, actie::KlasseToevoegen, 0, actie::Bewaren, actie::BewaarAls,
         actie::Uitvoer, actie::Publiceren, 0, actie::Printen, 0, actie::Afsluiten});
   menu(MenuBewerken, "B&ewerken",
-       {actie::Ongedaan, actie::Opnieuw, 0, actie::Rijder, actie::RijderToevoegen,
-        actie::RijderVerwijderen, actie::VerwijderBM, 0, actie::Kopieer, actie::Plakken, 0,
-        actie::SnelUitslagen, actie::UitslagKolommen, actie::UitslagenWissen, actie::DQ, 0,
-        actie::InformatieUitslagen, actie::ControleUitslagen});
+       {actie::Ongedaan,
+        actie::Opnieuw,
+        0,
+        actie::Rijder,
+        actie::RijderToevoegen,
+        actie::RijdersImporteren,
+        actie::RijderVerwijderen,
+        actie::VerwijderBM,
+        0,
+        actie::Kopieer,
+        actie::Plakken,
+        0,
+        actie::SnelUitslagen,
+        actie::UitslagImporteren,
+        actie::UitslagKolommen,
+        actie::UitslagenWissen,
+        actie::DQ,
+        0,
+        actie::InformatieUitslagen,
+        actie::ControleUitslagen});
   menu(MenuBerekenen, "Be&rekenen",
        {actie::Eindstanden, actie::VerwijderEindstanden, actie::Waarom, actie::Dagklassement});
   menu(MenuZoeken, "&Zoeken/Sorteren",
@@ -259,7 +277,8 @@ void TCommando::BestandCommandos(bool aan) {
   menus_[MenuZoeken]->menuAction()->setVisible(aan);
   for (int nr :
        {actie::Rijder, actie::KlasseToevoegen, actie::Bewaren, actie::BewaarAls, actie::Printen,
-        actie::RijderToevoegen, actie::RijderVerwijderen, actie::SnelUitslagen, actie::Publiceren})
+        actie::RijderToevoegen, actie::RijderVerwijderen, actie::SnelUitslagen, actie::Publiceren,
+        actie::UitslagImporteren, actie::RijdersImporteren})
     Zet(nr, aan);
 }
 

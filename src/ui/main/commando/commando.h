@@ -28,8 +28,9 @@ inline constexpr int Nieuw = 1, Openen = 2, Rijder = 3, KlasseToevoegen = 5, Bew
                      UitgebreidZoeken = 25, AllesSelecteren = 26, SelecteerOneven = 27,
                      SelectieOmkeren = 28, SelectieOpheffen = 29, Sorteren = 30, ClubGegevens = 31,
                      Weergave = 32, Algemeen = 33, Help = 34, Informatie = 35, DQ = 36, Bewaar = 37,
-                     Ongedaan = 38, Opnieuw = 39, Publiceren = 40, Waarom = 41;
-inline constexpr int Aantal = 42;
+                     Ongedaan = 38, Opnieuw = 39, Publiceren = 40, Waarom = 41,
+                     UitslagImporteren = 42, RijdersImporteren = 43;
+inline constexpr int Aantal = 44;
 }  // namespace actie
 
 // The command set: actions, menu bar, tool bar, the grid's context menu and the rules
