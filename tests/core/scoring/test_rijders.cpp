@@ -14,7 +14,7 @@ using namespace kzo::test;
 
 struct Fixture {
   Fixture() {
-    w.comp.Club.Veldnaam[0].Set("Woonplaats");
+    w.comp.Club.Veldnaam[0].Set("Woonplaats :");  // as the grid's header shows it
     w.comp.Club.Veldnaam[2].Set("Sponsor");
     TKlasse& mx2 = w.Klasse("MX2", 1);
     VoegRijder(w.comp, mx2, "Peters", {1}, "144");

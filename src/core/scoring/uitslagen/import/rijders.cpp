@@ -28,9 +28,17 @@ TRijderKolommen HerkenRijderKolommen(const TCompetitie& comp, const TCelTabel& t
   k.Achternaam = ZoekKolom(kop, {"achternaam", "lastname", "surname"});
   k.Nummer = ZoekKolom(kop, kNummerKoppen);
   k.Klasse = ZoekKolom(kop, kKlasseKoppen);
+  // Captions are often written "Woonplaats :", as the grid shows them; a spreadsheet's
+  // header then says "Woonplaats".
+  const auto zonderDubbelepunt = [](std::string s) {
+    s = KopSleutel(s);
+    while (!s.empty() && s.back() == ':') s.pop_back();
+    return s;
+  };
   for (std::size_t j = 0; j < k.Extra.size(); ++j) {
-    const std::string veld = KopSleutel(comp.Club.Veldnaam[j].Get());
-    if (!veld.empty()) k.Extra[j] = ZoekKolom(kop, {veld});
+    const std::string veld = zonderDubbelepunt(comp.Club.Veldnaam[j].Get());
+    for (std::size_t c = 0; c < kop.size() && !veld.empty() && !k.Extra[j]; ++c)
+      if (zonderDubbelepunt(kop[c]) == veld) k.Extra[j] = static_cast<int>(c) + 1;
   }
   return k;
 }
