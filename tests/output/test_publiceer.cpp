@@ -285,8 +285,9 @@ TEST(Publiceer, ChampionshipRulesOnThePagesAndInTheJson) {
             std::string::npos);
   EXPECT_NE(pagina.find("<li>NK niet geklasseerd</li>"), std::string::npos);
   const std::string id = std::to_string(c.Rijder.IDnum);
-  EXPECT_NE(site.at("mx1/rijder-" + id + ".html").find("<dd>NK (niet geklasseerd)</dd>"),
-            std::string::npos);
+  const std::string& cas = site.at("mx1/rijder-" + id + ".html");
+  EXPECT_NE(cas.find("<dd>NK (niet geklasseerd)</dd>"), std::string::npos);
+  EXPECT_EQ(cas.find("Straf/bonus"), std::string::npos) << "none for a rider without one";
   EXPECT_NE(Tekst(site.at("mx1/rijder-" + std::to_string(a.Rijder.IDnum) + ".html"))
                 .find("Reden straf/bonuste vroeg <gestart>"),
             std::string::npos);

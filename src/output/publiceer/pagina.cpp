@@ -429,8 +429,12 @@ std::string RijderPagina(const TSite& s, const TKlasse& k, const TRijder& r) {
   if (!r.Startnr.empty()) t += "<dt>Startnummer</dt><dd>" + E(r.Startnr) + "</dd>";
   if (!r.Positie.empty())
     t += "<dt>Positie</dt><dd>" + E(r.Positie) + (r.NK ? " (niet geklasseerd)" : "") + "</dd>";
-  for (std::size_t i = 0; i < r.Totalen.size() && i < k.TotaalKoppen.size(); ++i)
+  for (std::size_t i = 0; i < r.Totalen.size() && i < k.TotaalKoppen.size(); ++i) {
+    // A rider without a penalty or bonus has nothing to say under it.
+    if (r.Totalen[i].empty() && i < k.TotaalSoorten.size() && k.TotaalSoorten[i] == VeldStrafBonus)
+      continue;
     t += "<dt>" + E(k.TotaalKoppen[i]) + "</dt><dd>" + E(r.Totalen[i]) + "</dd>";
+  }
   if (!r.StrafOpmerking.empty())
     t += "<dt>Reden straf/bonus</dt><dd>" + E(r.StrafOpmerking) + "</dd>";
   if (r.BM) t += "<dt>Buiten mededinging</dt><dd>ja</dd>";
