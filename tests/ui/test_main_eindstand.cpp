@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
@@ -184,8 +185,11 @@ TEST_F(EindstandTest, TheChoiceIsRememberedInTheFile) {
   const QString pad = MaakBestand(QStringLiteral("club.kzo"));
   Open(pad);
   CalcTonen = [](TCalc& d) {
+    EXPECT_EQ(QStringLiteral("Laatste berekening: Nog niet berekend"), d.LaatsteLabel->text());
     d.GemiddeldeKnop->click();
     d.BMLijst->setCurrentIndex(2);
+    // The line tells the last run, not the choice being made.
+    EXPECT_EQ(QStringLiteral("Laatste berekening: Nog niet berekend"), d.LaatsteLabel->text());
     return true;
   };
   LijstTonen = [](TToonBox&) {};
@@ -203,6 +207,8 @@ TEST_F(EindstandTest, TheChoiceIsRememberedInTheFile) {
     ++geopend;
     EXPECT_TRUE(d.GemiddeldeKnop->isChecked());
     EXPECT_EQ(2, d.BMLijst->currentIndex());
+    EXPECT_EQ(QStringLiteral("Laatste berekening: BM-rijders: Geen bruto / netto punten"),
+              d.LaatsteLabel->text());
     return true;
   };
   Eindstanden();

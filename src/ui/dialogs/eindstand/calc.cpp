@@ -17,6 +17,7 @@
 
 #include "core/file/keuzes.h"
 #include "core/records/instellingen.h"
+#include "core/records/opties.h"
 #include "ui/widgets/gebruiker.h"
 
 namespace kzo {
@@ -42,6 +43,11 @@ QString TCalc::NettoRegelTekst(const TClubInfo& club) {
   QString t = T("Netto bereken met %1% van de ingevoerde uitslagen").arg(club.RekPercentage);
   if (club.RekPlus1 > 0) t += T(" + %1").arg(club.RekPlus1);
   return t + QStringLiteral(".");
+}
+
+QString TCalc::LaatsteTekst(std::optional<int> eindOptie) {
+  if (!eindOptie) return T("Laatste berekening: Nog niet berekend");
+  return T("Laatste berekening: BM-rijders: %1").arg(T(BMKeuzeTekst(BMKeuze(*eindOptie))));
 }
 
 TCalc::TCalc(TCompetitie& comp, TRekenStaat& staat, char decimaal, TMeldLijst* meldingen,
@@ -104,6 +110,9 @@ TCalc::TCalc(TCompetitie& comp, TRekenStaat& staat, char decimaal, TMeldLijst* m
   auto* bm = new QHBoxLayout;
   bm->addWidget(bmLabel);
   bm->addWidget(BMLijst, 1);
+  // The list shows what the next run does, this line what the last one did: after reopening
+  // a file the club's rule is there to see.
+  LaatsteLabel = new QLabel;
 
   QDialogButtonBox* knoppen = MaakKnoppen();
 
@@ -113,6 +122,7 @@ TCalc::TCalc(TCompetitie& comp, TRekenStaat& staat, char decimaal, TMeldLijst* m
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(boven);
   layout->addLayout(bm);
+  layout->addWidget(LaatsteLabel);
   layout->addWidget(knoppen);
   // The net-rule label comes and goes: the dialog keeps its size.
   NettoRegelLabel->setMinimumHeight(NettoRegelLabel->fontMetrics().lineSpacing() * 2);
@@ -138,7 +148,9 @@ TCalc::TCalc(TCompetitie& comp, TRekenStaat& staat, char decimaal, TMeldLijst* m
 }
 
 void TCalc::Laden() {
-  const TEindKeuze k = EindKeuzeVan(LeesKeuzes(comp_.MynData).EindOptie.value_or(staat_.EindOptie));
+  const std::optional<int> bewaard = LeesKeuzes(comp_.MynData).EindOptie;
+  const TEindKeuze k = EindKeuzeVan(bewaard.value_or(staat_.EindOptie));
+  LaatsteLabel->setText(LaatsteTekst(bewaard));
   {
     // The rules run once, after all controls are set.
     QObject* const knoppen[] = {BrutoNettoKnop, GemiddeldeKnop,  NettoBox,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/model/competitie.h"
 #include "core/scoring/eindstand.h"
@@ -45,6 +46,9 @@ class TCalc : public TDialoog {
 
   static QString AantalTekst(int n);
   static QString NettoRegelTekst(const TClubInfo& club);
+  // Which rule for riders out of competition the last run used, from the option word the
+  // competition keeps; none kept: not computed yet.
+  static QString LaatsteTekst(std::optional<int> eindOptie);
 
   QRadioButton* BrutoNettoKnop = nullptr;  // "&Eindstand met bruto / netto punten"
   QCheckBox* NettoBox = nullptr;           // "&Netto totaal"
@@ -59,6 +63,7 @@ class TCalc : public TDialoog {
   QGroupBox* NettoGroep = nullptr;            // "Netto berekening"
   QLabel* AantalLabel = nullptr;
   QSpinBox* NettoSpin = nullptr;
+  QLabel* LaatsteLabel = nullptr;  // "Laatste berekening: BM-rijders: …"
 
  private:
   TCompetitie& comp_;
