@@ -52,6 +52,7 @@
 #include "core/scoring/uitslagen/volgorde.h"
 #include "kzo_tool_import.h"
 #include "kzo_tool_publiceer.h"
+#include "kzo_tool_stand.h"
 #include "output/print/afdrukrun.h"
 #include "output/publiceer/publiceer.h"
 #include "output/tekstuitvoer.h"
@@ -136,9 +137,10 @@ constexpr const char* kHulp =
     "export en print vervangen UITVOER pas als het nieuwe bestand helemaal geschreven is;\n"
     "lukt dat niet, dan blijft het vorige bestand zoals het was.\n"
     "\n"
-    "publish berekent de eindstand van de gekozen klassen (--standing, standaard net+gross;\n"
-    "--bm en --classes als bij export) en schrijft een website in MAP: index.html,\n"
-    "stijl.css, competitie.json en per klasse een map met index.html (de stand),\n"
+    "publish berekent de eindstand van de gekozen klassen (--standing en --bm als bij\n"
+    "export, ook de onthouden keuze, maar zonder keuze net+gross; --classes standaard all),\n"
+    "zegt welke regel voor rijders buitenmededinging gold en schrijft een website in MAP:\n"
+    "index.html, stijl.css, competitie.json en per klasse een map met index.html (de stand),\n"
     "standings.json, dag-N.html per racedag en rijder-ID.html per rijder. Dezelfde\n"
     "competitie geeft dezelfde bestanden; een bestand dat niet veranderd is, blijft staan.\n"
     "De JSON-velden staan in de hulp en de README (\"versie\" telt op bij een wijziging).\n"
@@ -198,31 +200,18 @@ int Gebruiksfout(const std::string& tekst) {
   return VerkeerdGebruik;
 }
 
-// What "export" was asked to do.
-struct TExportOpdracht {
+// What "export" was asked to do; the standing as every command that computes one.
+struct TExportOpdracht : TToolStand {
   std::string invoer, uitvoer;
   bool html = false;
   std::string klassen = "all";
-  std::optional<int> eindOptie;  // the standings dialog's choices, none = no computation
-  int bm = 1;
   std::uint16_t bUit = 0, bAan = 0;  // word B bits switched off and on
   bool geenTotalen = false;
-  bool standGegeven = false, bmGegeven = false, klassenGegeven = false;
-  bool bmOnthouden = false;  // op.bm is the club's remembered choice
+  bool klassenGegeven = false;
   bool geselecteerd = false;
   bool uitleg = false;  // --explain
   std::optional<std::string> leeg, samen, scheiding;
 };
-
-std::optional<int> StandKeuze(std::string_view s) {
-  if (s == "none") return -1;
-  if (s == "net") return EindBrutoNetto | EindNetto;
-  if (s == "gross") return EindBrutoNetto | EindBruto;
-  if (s == "net+gross") return EindBrutoNetto | EindNetto | EindBruto;
-  if (s == "day") return EindBrutoNetto | EindBruto | EindDag;
-  if (s == "average") return EindNetto | EindBruto;
-  return std::nullopt;
-}
 
 std::size_t AantalTekens(std::string_view utf8) {
   std::size_t n = 0;
@@ -282,8 +271,8 @@ std::string LeesExportArgumenten(const std::vector<std::string>& args, TExportOp
       op.eindOptie = k < 0 ? std::nullopt : std::optional<int>(k);
       op.standGegeven = true;
     } else if (a == "--bm") {
-      if (!neem() || w.size() != 1 || w[0] < '0' || w[0] > '3') return "--bm verwacht 0, 1, 2 of 3";
-      op.bm = w[0] - '0';
+      if (!neem() || !BMKeuzeVan(w)) return "--bm verwacht 0, 1, 2 of 3";
+      op.bm = *BMKeuzeVan(w);
       op.bmGegeven = true;
     } else if (a == "--empty") {
       if (!neem() || AantalTekens(w) > 4)
@@ -465,10 +454,7 @@ int Schrijf(const std::string& uitvoer, TCompetitie& comp, const TTekstUitOpties
 // standings dialog, the class choice of the export or the print dialog.
 void OnthoudenKeuzes(TExportOpdracht& op, TCompetitie& comp, bool print) {
   const TKeuzes k = LeesKeuzes(comp.MynData);
-  if (k.EindOptie && !op.standGegeven)
-    op.eindOptie = *k.EindOptie & (EindBrutoNetto | EindNetto | EindBruto | EindDag);
-  op.bmOnthouden = k.EindOptie && !op.bmGegeven;
-  if (op.bmOnthouden) op.bm = BMKeuze(*k.EindOptie);
+  OnthoudenStand(op, k);
   const std::optional<bool> alle = print ? k.PrintAlleKlassen : k.ExportAlleKlassen;
   if (alle && !op.klassenGegeven) op.klassen = *alle ? "all" : "current";
 }
@@ -476,10 +462,7 @@ void OnthoudenKeuzes(TExportOpdracht& op, TCompetitie& comp, bool print) {
 // The standings, and which rule for riders out of competition they followed.
 bool Standen(const TExportOpdracht& op, TCompetitie& comp, char decimaal) {
   if (!Eindstanden(comp, *op.eindOptie, op.bm, decimaal)) return false;
-  Meld(std::string("buitenmededinging: ") + BMKeuzeTekst(op.bm) +
-       (op.bmGegeven     ? " (--bm)"
-        : op.bmOnthouden ? " (onthouden keuze)"
-                         : " (standaard)"));
+  Meld(BMRegel(op));
   return true;
 }
 
@@ -918,7 +901,7 @@ int Hoofd(int argc, char** argv) {
   if (opdracht == "info") return Info(args);
   if (opdracht == "results") return Results(args);
   if (opdracht == "publish")
-    return PubliceerOpdracht(args, {Laad, Meld, Gebruiksfout, TabLijst, StandKeuze, Decimaal()});
+    return PubliceerOpdracht(args, {Laad, Meld, Gebruiksfout, TabLijst, Decimaal()});
   if (opdracht == "riders") return Riders(args, ImportDiensten());
   return Gebruiksfout("onbekende opdracht " + opdracht);
 }

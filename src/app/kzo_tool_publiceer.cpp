@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "core/file/keuzes.h"
 #include "core/scoring/meldlijst.h"
+#include "kzo_tool_stand.h"
 #include "output/publiceer/publiceer.h"
 #include "output/publiceer/schrijfsite.h"
 #include "platform/qtbestandsopslag.h"
@@ -11,15 +13,12 @@ namespace kzo {
 
 namespace {
 
-struct TPubliceerOpdracht {
+struct TPubliceerOpdracht : TToolStand {
   std::string invoer, map;
   std::string klassen = "all";
-  int stand = EindBrutoNetto | EindNetto | EindBruto;
-  int bm = 1;
 };
 
-std::string LeesArgumenten(const std::vector<std::string>& args, TPubliceerOpdracht& op,
-                           const TToolDiensten& d) {
+std::string LeesArgumenten(const std::vector<std::string>& args, TPubliceerOpdracht& op) {
   std::vector<std::string> vrij;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -30,13 +29,16 @@ std::string LeesArgumenten(const std::vector<std::string>& args, TPubliceerOpdra
       op.klassen = w;
       ++i;
     } else if (a == "--standing") {
-      const std::optional<int> k = heeftWaarde ? d.StandKeuze(w) : std::nullopt;
+      const std::optional<int> k = heeftWaarde ? StandKeuze(w) : std::nullopt;
       if (!k || *k < 0) return "--standing verwacht net, gross, net+gross, day of average";
-      op.stand = *k;
+      op.eindOptie = *k;
+      op.standGegeven = true;
       ++i;
     } else if (a == "--bm") {
-      if (w.size() != 1 || w[0] < '0' || w[0] > '3') return "--bm verwacht 0, 1, 2 of 3";
-      op.bm = w[0] - '0';
+      const std::optional<int> bm = BMKeuzeVan(w);
+      if (!bm) return "--bm verwacht 0, 1, 2 of 3";
+      op.bm = *bm;
+      op.bmGegeven = true;
       ++i;
     } else if (a.size() > 1 && a[0] == '-') {
       return "onbekende optie " + a;
@@ -54,11 +56,14 @@ std::string LeesArgumenten(const std::vector<std::string>& args, TPubliceerOpdra
 
 int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten& d) {
   TPubliceerOpdracht op;
-  if (std::string fout = LeesArgumenten(args, op, d); !fout.empty()) return d.Gebruiksfout(fout);
+  if (std::string fout = LeesArgumenten(args, op); !fout.empty()) return d.Gebruiksfout(fout);
   TCompetitie comp;
   if (!d.Laad(op.invoer, comp)) return 1;
+  OnthoudenStand(op, LeesKeuzes(comp.MynData));
+  // A site always shows a standing.
+  if (!op.eindOptie) op.eindOptie = EindBrutoNetto | EindNetto | EindBruto;
   TPubliceerKeuze keuze;
-  keuze.EindOptie = op.stand | ((op.bm << 4) & EindBMVeld);
+  keuze.EindOptie = *op.eindOptie | ((op.bm << 4) & EindBMVeld);
   if (op.klassen == "current") {
     keuze.Klassen = {0};
   } else if (op.klassen != "all") {
@@ -69,6 +74,7 @@ int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten&
   TMeldLijst lijst;
   const std::vector<TSiteBestand> site = Publiceer(comp, keuze, d.Decimaal, &lijst);
   for (const auto& r : lijst.Regels()) std::fprintf(stderr, "%s\n", r.Tekst.c_str());
+  d.Meld(BMRegel(op));
   TQtBestandsOpslag opslag;
   if (TFout f = SchrijfSite(opslag, op.map, site)) {
     d.Meld(*f);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/model/competitie.h"
@@ -18,12 +17,12 @@ struct TToolDiensten {
   std::function<void(const std::string&)> Meld;
   std::function<int(const std::string&)> Gebruiksfout;  // returns the usage status
   std::function<std::optional<std::vector<int>>(const std::string&, const TCompetitie&)> TabLijst;
-  std::function<std::optional<int>(std::string_view)> StandKeuze;  // -1 for none
   char Decimaal = ',';
 };
 
-// kzo-tool publish COMPETITIE.kzo MAP [--standing …] [--bm …] [--classes …]; the exit
-// status as the tool's other commands: 0, 1 not read, 2 wrong usage, 3 not written.
+// kzo-tool publish COMPETITIE.kzo MAP [--standing …] [--bm …] [--classes …]; without
+// --standing or --bm the club's remembered choice, else net+gross and "Geen eindklassing".
+// The exit status as the tool's other commands: 0, 1 not read, 2 wrong usage, 3 not written.
 int PubliceerOpdracht(const std::vector<std::string>& args, const TToolDiensten& d);
 
 }  // namespace kzo

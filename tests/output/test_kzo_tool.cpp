@@ -397,6 +397,36 @@ TEST_F(KzoToolTest, RememberedChoicesWhereTheCommandLineIsSilent) {
   EXPECT_EQ(Fout(), "");
 }
 
+// publish takes the same remembered standing and rule as export, and says which rule it used.
+TEST_F(KzoToolTest, PublishFollowsTheRememberedStanding) {
+  auto json = [&](const char* site) { return Lees(map / site / "mx1" / "standings.json"); };
+  ASSERT_EQ(Tool("publish \"" + bestand + "\" " + Pad("standaard")), 0) << Fout();
+  EXPECT_NE(Fout().find("kzo-tool: buitenmededinging: Geen eindklassing (standaard)\n"),
+            std::string::npos)
+      << Fout();
+  ASSERT_EQ(Tool("publish --standing net --bm 0 \"" + bestand + "\" " + Pad("gekozen")), 0);
+  EXPECT_NE(Fout().find("kzo-tool: buitenmededinging: Normaal klasseren (--bm)\n"),
+            std::string::npos)
+      << Fout();
+  ASSERT_NE(json("gekozen"), json("standaard"));
+
+  TCompetitie comp;
+  const std::string bytes = Lees(bestand);
+  ASSERT_TRUE(BestandLaden(comp, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size()))
+                  .ok);
+  BewaarKeuzes(comp.MynData, {EindBrutoNetto | EindNetto | EindAlleKlassen, {}, {}});
+  const std::string onthouden = Bewaar(comp, "onthouden.kzo");
+  ASSERT_EQ(Tool("publish \"" + onthouden + "\" " + Pad("onthouden")), 0) << Fout();
+  EXPECT_EQ(json("onthouden"), json("gekozen"));
+  EXPECT_NE(Fout().find("kzo-tool: buitenmededinging: Normaal klasseren (onthouden keuze)\n"),
+            std::string::npos)
+      << Fout();
+  // The command line still wins.
+  ASSERT_EQ(Tool("publish --standing net+gross --bm 1 \"" + onthouden + "\" " + Pad("optie")), 0);
+  EXPECT_EQ(json("optie"), json("standaard"));
+}
+
 TEST_F(KzoToolTest, InfoAndResave) {
   ASSERT_EQ(Tool("info \"" + bestand + "\""), 0);
   EXPECT_EQ(Uit(),
