@@ -315,7 +315,9 @@ TEST(ClubGegevens, TheRulesAreStoredOnlyWhenTheyChange) {
     EXPECT_EQ(md.Regels(), regels);  // reading sorted nothing
     g.keuze(keuze.Regels);
     ZetClubGegevens(t.w.comp, keuze);
-    if (g.na == g.voor) EXPECT_EQ(md.Regels(), regels);
+    if (g.na == g.voor) {
+      EXPECT_EQ(md.Regels(), regels);
+    }
     EXPECT_EQ(LeesRegels(md), g.na);
     EXPECT_EQ(ClubKeuzeVan(t.w.comp).Regels, g.na);
   }
