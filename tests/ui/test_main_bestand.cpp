@@ -210,6 +210,9 @@ TEST_F(BestandTest, ASecondProgramOpensTheFileReadOnly) {
   tweede.Commando().Actie(actie::Openen)->trigger();
   TCompetitie& comp = tweede.Context().Competitie();
   ASSERT_EQ(2, comp.AantalKlassen());
+  const QString leest = QStringLiteral(" (alleen-lezen)[*]");
+  EXPECT_TRUE(tweede.windowTitle().endsWith(leest)) << S(tweede.windowTitle());
+  EXPECT_FALSE(f->windowTitle().contains(leest)) << S(f->windowTitle());
   comp.MarkeerGewijzigd(1);
   g.bestanden.push_back(pad);  // the same name in the save dialog: still refused
   tweede.Commando().Actie(actie::Bewaren)->trigger();
@@ -222,6 +225,7 @@ TEST_F(BestandTest, ASecondProgramOpensTheFileReadOnly) {
   tweede.Commando().Actie(actie::Bewaren)->trigger();
   EXPECT_EQ(0, comp.Gewijzigd());
   EXPECT_EQ(S(Pad(QStringLiteral("kopie.kzo"))), comp.Bestandsnaam);
+  EXPECT_FALSE(tweede.windowTitle().contains(leest)) << S(tweede.windowTitle());
   EXPECT_EQ((std::vector<QString>{QStringLiteral("Openen"), QStringLiteral("Bewaar als"),
                                   QStringLiteral("Bewaar als")}),
             g.bestandsvragen);

@@ -330,8 +330,10 @@ void TMainForm::TabControl1Change() {
 
 void TMainForm::ZetTitel() {
   const TKlasse* k = grid_->Klasse();
-  setWindowTitle(
-      MetWijzigteken(k ? VensterTitel(ctx_->Competitie().Club.Clubnaam.Get(), k->Naam()) : kTitel));
+  QString titel = k ? VensterTitel(ctx_->Competitie().Club.Clubnaam.Get(), k->Naam()) : kTitel;
+  // Another program has the file: "Bewaren" will ask for another name, so say so up front.
+  if (bestand_ && bestand_->AlleenLezen()) titel += T(" (alleen-lezen)");
+  setWindowTitle(MetWijzigteken(titel));
 }
 
 // ---- what a change touched ----
@@ -364,6 +366,7 @@ void TMainForm::NaWijziging(const TWijziging& w) {
       ToonCompetitie();
       break;
     case Soort::Bewaard:
+      ZetTitel();  // saved under another name: no longer read-only
       break;
   }
   UitslagCommandos();
