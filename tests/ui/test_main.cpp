@@ -341,14 +341,15 @@ TEST_F(HoofdvensterTest, MenusHoldEveryEntryInOrder) {
   EXPECT_EQ(QString::fromUtf8("&Eindstanden …|&Verwijder eindstanden|&Waarom deze volgorde? …|"
                               "&Dagklassement …"),
             teksten(c.Menu(TCommando::MenuBerekenen)));
-  EXPECT_EQ(QString::fromUtf8("&Ongedaan maken|Opni&euw|-|"
-                              "&Gegevens rijder …|&Rijder toevoegen …|R&ijder verwijderen …|"
-                              "&Verwijder rijder buitenmededingen …|-|"
-                              "&Kopieer rijdergegevens / Klasse …|&Plakken rijdersgegevens|-|"
-                              "&Snel uitslagen toevoegen …|&Uitslag kolommen toevoegen …|"
-                              "Ui&tslagen wissen / verwijderen …|"
-                              "&Diskwalificatie (DQ), dnf, dns …|-|I&nformatie uitslagen …|"
-                              "&Controle uitslagen …"),
+  EXPECT_EQ(QString::fromUtf8(
+                "&Ongedaan maken|Opni&euw|-|"
+                "&Gegevens rijder …|&Rijder toevoegen …|Rijders i&mporteren …|"
+                "R&ijder verwijderen …|&Verwijder rijder buitenmededingen …|-|"
+                "&Kopieer rijdergegevens / Klasse …|&Plakken rijdersgegevens|-|"
+                "&Snel uitslagen toevoegen …|Uits&lag importeren …|&Uitslag kolommen toevoegen …|"
+                "Ui&tslagen wissen / verwijderen …|"
+                "&Diskwalificatie (DQ), dnf, dns …|-|I&nformatie uitslagen …|"
+                "&Controle uitslagen …"),
             teksten(c.Menu(TCommando::MenuBewerken)));
   EXPECT_EQ(QString::fromUtf8("&Snelzoeken|&Uitgebreid zoeken …|-|&Alles selecteren|"
                               "S&electeer oneven plaatsen|Se&lectie omkeren|Sele&ctie opheffen|-|"
