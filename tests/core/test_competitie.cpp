@@ -73,7 +73,12 @@ TEST(Competitie, NewWithSettingsKeepsClassesButNoResults) {
     SCOPED_TRACE(namen ? "with names" : "without names");
     Voorbeeld t;
     TCompetitie& c = t.comp;
+    // The club's rules and remembered choices are settings; a rider's line is the season's.
+    c.MynData.SetData(IdRegel, 1, "5");
+    c.MynData.SetData(IdKeuze, 2, "1");
+    c.MynData.SetData(c.Tabs[0]->Rijder(1)->Sleutel(), 3, "12");
     NieuwMetInstellingen(c, namen, 4242);
+    EXPECT_EQ((std::vector<std::string>{"Keuze2#1", "Regel1#5"}), c.MynData.Regels());
     ASSERT_EQ(2, c.AantalKlassen());
     for (const auto& k : c.Tabs) {
       EXPECT_EQ(0, k->InfoKlasse.aantaluitslagen);
@@ -89,7 +94,6 @@ TEST(Competitie, NewWithSettingsKeepsClassesButNoResults) {
     // Without names the identities start again: the one rider per class gets 0 and 1.
     EXPECT_EQ(namen ? 4u : 2u, c.Club.IDCounter);
     EXPECT_EQ(namen ? 2u : 1u, c.Tabs[1]->Rijder(1)->Rijder.IDnum);
-    EXPECT_FALSE(c.MynData.HeeftTekst());
     EXPECT_EQ(4242, c.Club.Created);
     EXPECT_EQ(4242, c.Club.IDnummer);
     EXPECT_EQ(0, c.Club.UpDate);

@@ -9,7 +9,7 @@ namespace kzo {
 namespace {
 
 // The identifier of the lines: no rider key ("R" + 8 hex digits) or day key ("TmP") starts so.
-constexpr std::string_view kID = "Keuze";
+constexpr std::string_view kID = IdKeuze;
 enum : int { kEindOptie = 1, kExport = 2, kPrint = 3 };
 
 std::optional<int> Getal(TMynData& md, int nr) {

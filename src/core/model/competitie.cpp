@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/records/punten.h"
 
@@ -112,7 +114,13 @@ void NieuwMetInstellingen(TCompetitie& comp, bool namenHouden, std::int32_t nu) 
     sg.Col = std::min(sg.Col, sg.ColCount() - 1);
   }
   club.AlgOptie &= ~AlgVasteKolommen;
+  // The championship rules and the remembered choices are settings and go along; the
+  // riders' and the days' lines are the old season's.
+  std::vector<std::string> blijft;
+  for (const auto& regel : comp.MynData.Regels())
+    if (IsClubRegel(regel)) blijft.push_back(regel);
   comp.MynData.Wissen();
+  for (auto& regel : blijft) comp.MynData.VoegRegelToe(std::move(regel));
   club.IDnummer = nu;
   club.Created = nu;
   club.UpDate = 0;

@@ -312,4 +312,12 @@ std::string DeelTekst(std::string_view s, int n) {
   return veld == n ? std::string(s.substr(begin)) : std::string();
 }
 
+bool IsClubRegel(std::string_view regel) {
+  for (const std::string_view id : {IdRegel, IdKeuze})
+    if (regel.size() > id.size() && regel.starts_with(id) && regel[id.size()] >= '0' &&
+        regel[id.size()] <= '9')
+      return true;
+  return false;
+}
+
 }  // namespace kzo

@@ -57,6 +57,13 @@ class TMynData {
 // none either, so no stale entry stays behind when results move.
 void VerplaatsData(TMynData& md, const std::string& ID, int van, int naar);
 
+// Identifiers of the club's own lines, which belong to no rider: the championship rules and
+// the remembered choices. No rider key ("R" + 8 hex digits) or day key ("TmP") starts so.
+inline constexpr std::string_view IdRegel = "Regel";
+inline constexpr std::string_view IdKeuze = "Keuze";
+// A line of the club's own: its settings, not the season's data.
+bool IsClubRegel(std::string_view regel);
+
 // A section of bytes: 32-bit little-endian count, then the bytes.
 void SchrijfTekst(TByteSchrijver& s, std::string_view bytes);
 // Reads a section; a count of 0 is empty. A negative count, or one beyond the remaining

@@ -14,7 +14,7 @@ namespace kzo {
 namespace {
 
 // No rider key ("R" + 8 hex digits), day key ("TmP") or remembered choice ("Keuze") starts so.
-constexpr std::string_view kID = "Regel";
+constexpr std::string_view kID = IdRegel;
 enum : int { kMinAantal = 1, kMinProcent = 2, kDnf = 3, kDns = 4, kDQ = 5 };
 constexpr int kStrafNr = 0;
 constexpr char kSep = '\x04';
