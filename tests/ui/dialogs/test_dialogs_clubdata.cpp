@@ -122,6 +122,12 @@ TEST(ClubData, NetMethodButtonsSwitchTheirControls) {
   EXPECT_FALSE(d.SEproc->isEnabled());
   EXPECT_FALSE(d.RadioGroup1->isEnabled());
   EXPECT_FALSE(d.CheckBox2->isEnabled());  // nothing is discarded
+  // A minimum as a percentage is rounded by the same choice.
+  d.CBminimum->setCurrentIndex(1);
+  d.SEminimum->setValue(60);
+  EXPECT_TRUE(d.RadioGroup1->isEnabled());
+  d.SEminimum->setValue(0);
+  EXPECT_FALSE(d.RadioGroup1->isEnabled());
   d.SEproc->setValue(100);
   d.RadioButton3->click();
   EXPECT_FALSE(d.CheckBox2->isEnabled());  // every result counts

@@ -314,7 +314,11 @@ QGroupBox* TClubData::MaakKlassering() {
     connect(vink, &QCheckBox::toggled, spin, &QSpinBox::setEnabled);
   }
   g->setColumnStretch(1, 1);
-  connect(CBminimum, &QComboBox::currentIndexChanged, this, [this] { MinimumSoort(); });
+  connect(CBminimum, &QComboBox::currentIndexChanged, this, [this] {
+    MinimumSoort();
+    NettoMethode();
+  });
+  connect(SEminimum, &QSpinBox::valueChanged, this, [this] { NettoMethode(); });
   return GroupKlassering;
 }
 
@@ -596,8 +600,11 @@ void TClubData::RekMethodeGeklikt(int voorkeur) {
 
 void TClubData::NettoMethode() {
   const bool tellend = RadioButton3->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{SEproc, SEplm, RadioGroup1})
-    w->setEnabled(tellend);
+  for (QWidget* w : std::initializer_list<QWidget*>{SEproc, SEplm}) w->setEnabled(tellend);
+  // A minimum as a percentage is rounded by the same choice, also while results are discarded.
+  const bool procentMinimum =
+      CBminimum && SEminimum && CBminimum->currentIndex() == 1 && SEminimum->value() > 0;
+  RadioGroup1->setEnabled(tellend || procentMinimum);
   SEschrap->setEnabled(!tellend);
   for (QLabel* l : {procLabel_, plusLabel_, plmLabel_}) l->setEnabled(tellend);
   schrapLabel_->setEnabled(!tellend);
