@@ -76,6 +76,7 @@ TRijderImport::TRijderImport(TContext& ctx, QString& map, QWidget* ouder)
   Lijst = new QTableWidget;
   Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Lijst->verticalHeader()->hide();
+  Lijst->verticalHeader()->setDefaultSectionSize(Lijst->fontMetrics().lineSpacing() + 6);
   Lijst->setMinimumHeight(Lijst->fontMetrics().lineSpacing() * 8);
   Bevinding = new QLabel;
   Bevinding->setWordWrap(true);
