@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
@@ -241,6 +242,20 @@ TEST_F(SnelUitTest, TheFindingsShowAsTheOrderIsTyped) {
     return static_cast<int>(QDialog::Rejected);
   });
   EXPECT_EQ(k.NR_Uit(), 4);
+
+  // A long list of findings scrolls under the memo instead of growing the dialog.
+  Snel([&](TSnelUit& d) {
+    d.show();
+    QString orde;
+    for (int nr = 500; nr < 540; ++nr) orde += QString::number(nr) + QLatin1Char('\n');
+    d.Memo1->setPlainText(orde);
+    EXPECT_GE(d.Bevindingen->text().count(QLatin1Char('\n')), 40);
+    EXPECT_FALSE(d.BevindingenVak->isHidden());
+    d.adjustSize();
+    EXPECT_LE(d.BevindingenVak->height(), d.Bevindingen->fontMetrics().lineSpacing() * 8);
+    EXPECT_LT(d.sizeHint().height(), d.Bevindingen->fontMetrics().lineSpacing() * 40);
+    return static_cast<int>(QDialog::Rejected);
+  });
 }
 
 TEST_F(SnelUitTest, ResultChoicesFollowTheColumns) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -54,6 +55,15 @@ TSnelUit::TSnelUit(TContext& ctx, QWidget* ouder)
   Bevindingen = new QLabel;
   Bevindingen->setWordWrap(true);
   Bevindingen->setTextFormat(Qt::PlainText);
+  Bevindingen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Thirty riders missing from an order must not push the buttons off the screen.
+  BevindingenVak = new QScrollArea;
+  BevindingenVak->setWidget(Bevindingen);
+  BevindingenVak->setWidgetResizable(true);
+  BevindingenVak->setFrameShape(QFrame::NoFrame);
+  BevindingenVak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  BevindingenVak->setMaximumHeight(Bevindingen->fontMetrics().lineSpacing() * 8);
+  BevindingenVak->hide();
   Onbekend = new QListWidget;
   Onbekend->setMaximumHeight(Onbekend->fontMetrics().lineSpacing() * 6);
   Onbekend->hide();
@@ -61,7 +71,7 @@ TSnelUit::TSnelUit(TContext& ctx, QWidget* ouder)
   links->addWidget(Label3);
   links->addWidget(Memo1, 1);
   links->addLayout(positie);
-  links->addWidget(Bevindingen);
+  links->addWidget(BevindingenVak);
   links->addWidget(Onbekend);
 
   RadioButton1 = new QRadioButton(T("Als nieuwe uitslag"));
@@ -193,6 +203,7 @@ void TSnelUit::Controleer() {
     }
   }
   Bevindingen->setText(tekst.join(QLatin1Char('\n')));
+  BevindingenVak->setVisible(!tekst.isEmpty());
 
   QStringList nummers;
   for (const TOnbekendNr& o : c.Onbekend) nummers << Q(HoofdLetters(o.Startnr));

@@ -14,6 +14,7 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace kzo {
@@ -64,6 +65,7 @@ class TSnelUit : public TDialoog {
   QRadioButton* NieuweRijderKnop = nullptr;  // "Als nieuwe rijder toevoegen"
   QRadioButton* NegerenKnop = nullptr;       // "Negeren"
   QLabel* Bevindingen = nullptr;             // the findings, one a line
+  QScrollArea* BevindingenVak = nullptr;     // holds them: a long list scrolls
   QListWidget* Onbekend = nullptr;           // the unknown start numbers, checked: added
 
  protected:
