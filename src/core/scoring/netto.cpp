@@ -298,8 +298,14 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
           break;
         case TBandSoort::AantalPlaatsen: {
           const int min = PlaatsNaarPunten(club, club.MethRek[stap][1] + 1);
-          // A dnf, dns or DQ is no place, whatever its points: its marker.
-          for (int k = 1; k <= aUitsl; ++k) s.Waarde(bron[k] != 0 ? bron[k] : v[k], min);
+          // A dnf, dns or DQ is no place, whatever its points: its marker, where it stands
+          // without fixed points. Left among the places by its points, a marker would
+          // compare below the place after it and cost the rider that place.
+          int p[MaxUitslagen + 1];
+          for (int k = 1; k <= aUitsl; ++k) p[k] = bron[k] != 0 ? Werkwaarde(bron[k], club) : v[k];
+          if (vast) SorteerAflopend(p, aUitsl);
+          for (int k = 1; k <= aUitsl; ++k) s.Waarde(p[k], min);
+          if (opbouw) std::copy(p + 1, p + aUitsl + 1, opbouw->Plaatsen + 1);
           break;
         }
         case TBandSoort::GeschrapteUitslagen:

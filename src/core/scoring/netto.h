@@ -36,17 +36,18 @@ void SorteerAflopend(int* v, int n);
 // How NettoPunten built a key: where each tie-break step's part begins and the values it
 // was built from, so that a tie can be explained from the very key the sort compared.
 struct TSleutelOpbouw {
-  int Stappen = 0;                     // tie-break steps that added a part (NetDag: 1)
-  int Begin[6] = {};                   // offset of each step's part; Begin[Stappen] = the end
-  int Waarden[MaxUitslagen + 1] = {};  // v[1..Aantal]: best first, in column order for NetDag
-  int Bron[MaxUitslagen + 1] = {};     // the dnf, dns or DQ a fixed-points value stands for; 0
-  int Gestart = 0;                     // counting results started (the minimum counts these)
-  int Minimum = 0;                     // results needed to be classified; 0 = no minimum
-  int ZonderStraf = -1;                // the standing's total before a penalty or bonus
-  int Aantal = 0;                      // values taken
-  int LaatsteNr = 0;                   // the result number of the last value taken
-  int Laatste = -1;                    // the last obtained value (507 read as 0)
-  int Geteld = 0;                      // values of 0 or more
+  int Stappen = 0;                      // tie-break steps that added a part (NetDag: 1)
+  int Begin[6] = {};                    // offset of each step's part; Begin[Stappen] = the end
+  int Waarden[MaxUitslagen + 1] = {};   // v[1..Aantal]: best first, in column order for NetDag
+  int Bron[MaxUitslagen + 1] = {};      // the dnf, dns or DQ a fixed-points value stands for; 0
+  int Plaatsen[MaxUitslagen + 1] = {};  // "Aantal plaatsen": a dnf, dns or DQ as its marker
+  int Gestart = 0;                      // counting results started (the minimum counts these)
+  int Minimum = 0;                      // results needed to be classified; 0 = no minimum
+  int ZonderStraf = -1;                 // the standing's total before a penalty or bonus
+  int Aantal = 0;                       // values taken
+  int LaatsteNr = 0;                    // the result number of the last value taken
+  int Laatste = -1;                     // the last obtained value (507 read as 0)
+  int Geteld = 0;                       // values of 0 or more
 };
 
 // Bruto, Netto and the sort key SortStr of the rider: in nine steps.

@@ -118,8 +118,8 @@ void Beschrijf(TGelijkUitleg& u, const TOpgebouwd& a, const TOpgebouwd& b, const
       // A dnf, dns or DQ with fixed points: a marker among the places, else its points.
       auto tekst = [&](const TSleutelOpbouw& o) -> std::string {
         if (v > o.Aantal) return "";
+        if (u.Soort == TBandSoort::AantalPlaatsen) return WaardeTekst(o.Plaatsen[v], min);
         if (o.Bron[v] == 0) return WaardeTekst(o.Waarden[v], min);
-        if (u.Soort == TBandSoort::AantalPlaatsen) return WaardeTekst(o.Bron[v], min);
         return VastTekst(o.Bron[v], o.Waarden[v], regels);
       };
       u.WaardeVoor = tekst(oa);

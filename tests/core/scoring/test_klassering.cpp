@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                 r.PuntenDnf = 50;
               },
               {{dnf, 47}, {47, 50}}, kNetto, "B A", "1 2", "97 97"},
+        // A dnf worth more than any place is no place either: A's places 50 and 45 beat
+        // B's 47, 47 and 47, whatever the dnf's points.
+        Geval{"AantalPlaatsenMerktekenNaDePlaatsen",
+              [](TClubInfo& c, TKlasseringRegels& r) {
+                c.MethRek[0][0] = static_cast<std::uint8_t>(TBandSoort::AantalPlaatsen);
+                c.MethRek[0][1] = 3;
+                r.PuntenDnf = 60;
+              },
+              {{50, 45, dnf, geen}, {47, 47, 47, 14}}, kNetto, "A B", "1 2", "155 155"},
         // Started: a value (0 too), an x, a dnf, a DQ; not a dns, not empty.
         Geval{"MinimumAantal", [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
               {{50, geen, geen}, {41, 41, geen}, {dns, dns, 43}, {x, 30, geen}, {0, dnf, geen},
@@ -255,6 +264,25 @@ TEST(Klassering, ExplanationsNameTheRuleThatDecided) {
     ASSERT_EQ(u.size(), 1u) << g.naam;
     EXPECT_EQ(u[0].Zin, g.zin) << g.naam;
   }
+}
+
+// The explanation reads the places as the step compared them: the dnf after the places
+// (and after a missing result, as without fixed points).
+TEST(Klassering, ExplanationOfPlacesReadsTheDnfAfterThePlaces) {
+  Wedstrijd w;
+  w.Stappen({{static_cast<int>(TBandSoort::AantalPlaatsen), 3}}, 0);
+  TKlasseringRegels r;
+  r.PuntenDnf = 60;
+  BewaarRegels(w.comp.MynData, r);
+  TKlasse& k = w.Klasse("K", 4);
+  w.Rijder(k, "A", {50, 45, 30, 30});
+  w.Rijder(k, "B", {50, 45, dnf, geen});
+  Sorteren(k, w.Ctx(), VeldNetto, 4, 4, 1);
+  const auto u = LegGelijkenUit(k, w.Ctx(), VeldNetto, 4, 4);
+  ASSERT_EQ(u.size(), 1u);
+  EXPECT_EQ(u[0].Zin,
+            "Gelijk op 155 punten; A vóór B door 'Aantal 1e, 2e en 3e plaatsen': geen plaats die "
+            "telt tegen geen uitslag als 3e beste uitslag");
 }
 
 class KlasseringKolomTest : public ::testing::Test {
