@@ -214,6 +214,9 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
     }
     ++u;
   } while (genomen != aUitsl && u <= MaxUitslagen);
+  // A count of 0 walks every empty slot; the minimum asks a share of the class's counting
+  // results, and a class without any has none to ask.
+  const int tellend = aUitsl > 0 ? genomen : 0;
   aUitsl = genomen;
 
   // 2. Descending. With fixed points a value keeps what it stands for: among equal values
@@ -238,7 +241,7 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
   // The minimum, not in a day classification.
   int minimum = 0;
   if (net != NetDag)
-    ZetGeklasseerd(r, regels, club, gestart, aUitsl, &minimum);
+    ZetGeklasseerd(r, regels, club, gestart, tellend, &minimum);
   else
     r.NietGeklasseerd = false;
 
@@ -417,7 +420,7 @@ void Gemiddelde(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl) {
   int genomen = 0;
   const int gestart = TelGestart(r, ctx.Tellend, aUitsl, genomen);
   int minimum = 0;
-  ZetGeklasseerd(r, regels, club, gestart, genomen, &minimum);
+  ZetGeklasseerd(r, regels, club, gestart, aUitsl > 0 ? genomen : 0, &minimum);
   r.SortStr.clear();
   if (minimum > 0) r.SortStr = r.NietGeklasseerd ? "0" : "1";
   r.SortStr += GemiddeldeStr(r.Bruto, r.Netto, ctx.decimaal);

@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"MinimumNietTellendeReeks",
               [](TClubInfo&, TKlasseringRegels& r) { r.MinProcent = 100; },
               {{50, geen, 20}, {geen, 10, 10}}, kNetto, "B A", "1 NK", "20 20", {}, {}, 1},
+        // A class without results yet (riders entered before the first race day) has no
+        // counting result to ask a minimum of.
+        Geval{"MinimumZonderUitslagen",
+              [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 1; }, {{}, {}}, kNetto,
+              "A B", "1 2", ". ."},
+        Geval{"MinimumGemiddeldeZonderUitslagen",
+              [](TClubInfo&, TKlasseringRegels& r) { r.MinProcent = 50; }, {{}, {}}, kGemiddeld,
+              "A B", "1 2", ". ."},
         Geval{"MinimumBruto", [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
               {{50, geen}, {20, 20}, {10, geen}}, kBruto, "B A C", "1 NK NK", "40 50 10"},
         Geval{"MinimumGemiddelde", [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
