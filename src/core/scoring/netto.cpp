@@ -268,7 +268,10 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
   if (r.BM() && BMKeuze(ctx.EindOptie) == 2) netto = bruto = -1;
   // The penalty or bonus after the totals, never discarded; the tie-break steps below
   // compare the results themselves. A total below 0 would sort as no total.
-  r.StrafBonus = metStraf && regels && net != NetDag ? regels->StrafVan(r.Rijder.IDnum) : 0;
+  // A rider without a total has nothing to add it to, and the column says what was applied.
+  const bool heeftTotaal = (net == NetNetto ? netto : bruto) >= 0;
+  r.StrafBonus =
+      metStraf && regels && net != NetDag && heeftTotaal ? regels->StrafVan(r.Rijder.IDnum) : 0;
   if (opbouw) opbouw->ZonderStraf = net == NetNetto ? netto : bruto;
   r.Netto = netto < 0 ? netto : std::max(netto + r.StrafBonus, 0);
   r.Bruto = bruto < 0 ? bruto : std::max(bruto + r.StrafBonus, 0);

@@ -51,6 +51,7 @@ struct Geval {
   std::vector<int> bm = {};
   std::vector<int> strafBonus = {};  // per rider, in order
   int nietTellend = 0;               // results 1..nietTellend are a series that does not count
+  const char* strafKolom = nullptr;  // the penalty column in row order, when checked
 };
 
 class KlasseringTest : public ::testing::TestWithParam<Geval> {};
@@ -90,6 +91,9 @@ TEST_P(KlasseringTest, Standing) {
             g.totalen);
   for (int rij = 1; rij < k.SG.RowCount(); ++rij)
     EXPECT_EQ(k.Rijder(rij)->NietGeklasseerd, k.SG.Rij(rij).positie == "NK") << rij;
+  if (g.strafKolom) {
+    EXPECT_EQ(Kolom(k, VeldStrafBonus, club), g.strafKolom);
+  }
 }
 
 // Stored results are points: 50, 47, 45 ... are places 1, 2, 3 ...
@@ -187,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Never below 0; no total stays none.
         Geval{"StrafNietOnderNul", [](TClubInfo&, TKlasseringRegels&) {},
               {{5, geen}, {geen, geen}, {1, geen}}, kNetto, "C A B", "1 2 3", "1 0 .", {},
-              {-10, -10}},
+              {-10, -10}, 0, ". -10 ."},
         Geval{"StrafNietInDagklassement", [](TClubInfo&, TKlasseringRegels&) {},
               {{50, 50}, {47, 47}}, kDag, "A B", "1 2", "100 94", {}, {-10}},
         Geval{"StrafNietInGemiddelde", [](TClubInfo&, TKlasseringRegels&) {},
@@ -195,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "Geen bruto / netto punten" leaves a BM rider without totals, penalty or not.
         Geval{"StrafBMZonderPunten", [](TClubInfo&, TKlasseringRegels&) {},
               {{50, 50}, {47, 47}}, TEindKeuze{true, true, false, false, 2, true}, "B A",
-              "1 BM", "94 .", {0}, {5}},
+              "1 BM", "94 .", {0}, {5}, 0, ". ."},
         // All rules at once, with a discard: fixed dnf points, a minimum and a bonus.
         Geval{"AllesSamen",
               [](TClubInfo& c, TKlasseringRegels& r) {
