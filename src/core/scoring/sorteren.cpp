@@ -241,8 +241,10 @@ void Sorteren(TKlasse& k, const TRekenContext& rekenCtx, int mode, int un, int m
     ctx.Meldingen->Toevoegen(t, k.indexnr);
   };
   const bool bmGeenPlaats = BMKeuze(ctx.EindOptie) != 0;
-  // Riders below the minimum of a standing take no number.
-  const bool nk = mode == VeldNetto || mode == VeldBruto || mode == VeldGemiddelde;
+  // Riders below the minimum of the standing take no number, also when the rows are then
+  // sorted on another column: the flag is the last standing's (a day classification clears
+  // it, VerwijderBN too).
+  const bool nk = mode != VeldDag;
   int pos = 1;
   for (int r = 1; r <= n; ++r) {
     TRijder* rd = sg.Rijder(r);

@@ -231,6 +231,25 @@ TEST(Klassering, DiscardedFixedPointsAreMarkedAsThemselves) {
   EXPECT_TRUE(a.Unused(2));
 }
 
+// Sorting a standing on another column renumbers the rows; a rider below the minimum
+// stays "NK" there, as a BM rider stays "BM".
+TEST(Klassering, SortingAStandingOnANameKeepsNK) {
+  Wedstrijd w;
+  TKlasseringRegels r;
+  r.MinAantal = 2;
+  BewaarRegels(w.comp.MynData, r);
+  TKlasse& k = w.Klasse("K", 2);
+  w.Rijder(k, "A", {50, geen});
+  w.Rijder(k, "B", {20, 20});
+  w.Rijder(k, "C", {30, 30}, true);
+  k.SetAantalUitslagen();
+  BerekenEindstanden(w.comp, w.staat, kNetto, 2, ',', nullptr);
+  ASSERT_EQ(Posities(k), "BM 1 NK");
+  Sorteren(k, w.Ctx(), VeldNaam, 0, 0, 0);
+  EXPECT_EQ(Volgorde(k), "A B C");
+  EXPECT_EQ(Posities(k), "NK 1 BM");
+}
+
 TEST(Klassering, ExplanationsNameTheRuleThatDecided) {
   struct {
     const char* naam;
