@@ -204,11 +204,13 @@ void NettoPuntenMet(TRijder& r, const TRekenContext& ctx, int aNet, int aUitsl, 
       const int w = vast ? Werkwaarde(opgeslagen, club, regels) : Werkwaarde(opgeslagen, club);
       v[++genomen] = w;
       bron[genomen] = vast && regels->VastePunten(opgeslagen) ? opgeslagen : 0;
+      // A DQ with fixed points that may not be discarded is worth them.
+      const int punten = w == SentinelDQ ? *regels->Regels.PuntenDQ : w;
       if (w >= 0) {
         ++j;
-        last = w == Sentinel507 ? 0 : w == SentinelDQ ? *regels->Regels.PuntenDQ : w;
+        last = w == Sentinel507 ? 0 : punten;
       }
-      if (w >= 1 && w <= 500) ++c;
+      if (punten >= 1 && punten <= 500) ++c;
       if (Gestart(opgeslagen)) ++gestart;
       lastNr = u;
     }

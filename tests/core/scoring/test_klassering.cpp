@@ -118,6 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                 r.PuntenDQ = 10;
               },
               {{50, 47, DQ}, {45, 20, 0}}, kNetto, "B A", "1 2", "65 60"},
+        // Its fixed points count in the average of the tie-break as in the total: A's 100
+        // points are 3 results, B's 2.
+        Geval{"DQNietSchrapbaarInGemiddelde",
+              [](TClubInfo& c, TKlasseringRegels& r) {
+                c.MethRek[0][0] = static_cast<std::uint8_t>(TBandSoort::Gemiddelde);
+                r.PuntenDQ = 10;
+              },
+              {{DQ, 45, 45}, {50, 50, 0}}, kNetto, "B A", "1 2", "100 100"},
         Geval{"DQSchrapbaar",
               [](TClubInfo& c, TKlasseringRegels& r) {
                 c.Schrap = 1;
