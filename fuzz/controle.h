@@ -13,6 +13,7 @@
 #include "core/file/bestand.h"
 #include "core/records/datum.h"
 #include "core/scoring/uitslagen/import/import.h"
+#include "core/scoring/uitslagen/import/rijders.h"
 #include "core/scoring/uitslagen/sneluit.h"
 #include "core/scoring/uitslagen/volgorde.h"
 #include "core/scoring/uitslagen/volgordecontrole.h"
@@ -130,6 +131,10 @@ inline std::string ControleerVolgorde(std::span<const std::uint8_t> data) {
 // the entry then does, and the competition saves and reads back. Empty when all is well.
 inline std::string ControleerImport(std::string_view formaat, std::span<const std::uint8_t> data) {
   const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  const TImportFormaat herkend = HerkenFormaat(bytes);
+  if (herkend != TImportFormaat::Csv && herkend != TImportFormaat::Orbits &&
+      herkend != TImportFormaat::RMonitor)
+    return "no format for the bytes";
   const TImport imp = formaat == "csv"      ? ImporteerCsv(bytes)
                       : formaat == "orbits" ? ImporteerOrbits(bytes)
                                             : ImporteerRMonitor(bytes);
@@ -149,6 +154,35 @@ inline std::string ControleerImport(std::string_view formaat, std::span<const st
     if (!k.Melding && u.Uitslag != k.Uitslag) return "entered into another result";
     if (std::string f = ControleerBestand(Bewaar(c)); !f.empty()) return "after entering: " + f;
   }
+  return "";
+}
+
+// Reads a rider list as "Rijders importeren" and kzo-tool riders do: all or nothing, no
+// class beyond 500 riders, and what was added saves and reads back. Empty when all is well.
+inline std::string ControleerRijders(std::span<const std::uint8_t> data) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  TCompetitie c = VolgordeCompetitie(true);
+  c.Club.Veldnaam[0].Set("Woonplaats");
+  c.Tabs.push_back(std::make_unique<TKlasse>("MX2", c.Club));
+  auto tel = [&c] {
+    int n = 0;
+    for (const auto& k : c.Tabs)
+      for (int r = 1; r < k->SG.RowCount(); ++r)
+        if (const TRijder* rd = k->Rijder(r); rd && !rd->IsLeeg()) ++n;
+    return n;
+  };
+  const int voor = tel();
+  const std::uint32_t idVoor = c.Club.IDCounter;
+  const TRijdersUitkomst u = ImporteerRijders(c, 0, bytes);
+  if (!u.Fout.empty()) {
+    if (u.Toegevoegd != 0 || tel() != voor) return "a refusal added riders";
+    if (c.Club.IDCounter != idVoor) return "a refusal took identities";
+    return "";
+  }
+  if (u.Toegevoegd < 0 || tel() != voor + u.Toegevoegd) return "riders added do not match";
+  for (const auto& k : c.Tabs)
+    if (k->SG.RowCount() > 501) return "a class beyond 500 riders";
+  if (std::string f = ControleerBestand(Bewaar(c)); !f.empty()) return "after adding: " + f;
   return "";
 }
 

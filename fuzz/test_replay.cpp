@@ -162,5 +162,19 @@ TEST(Replay, TimingFiles) {
   }
 }
 
+// The seeds of the rider-list harness, what it found, and every prefix of each seed.
+TEST(Replay, RiderLists) {
+  const auto zaden = Bestanden("import/rijders");
+  EXPECT_FALSE(zaden.empty());
+  auto alle = zaden;
+  for (const auto& p : Bestanden("import/rijders-gevonden")) alle.push_back(p);
+  for (const auto& p : alle) EXPECT_EQ(fuzz::ControleerRijders(Lees(p)), "") << p;
+  for (const auto& p : zaden) {
+    const Bytes b = Lees(p);
+    for (std::size_t n = 0; n < b.size(); ++n)
+      EXPECT_EQ(fuzz::ControleerRijders(std::span(b).first(n)), "") << p << " " << n;
+  }
+}
+
 }  // namespace
 }  // namespace kzo
