@@ -190,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
               {{50, geen}, {20, 20}}, kDag, "A B", "1 2", "50 40"},
         Geval{"MinimumBMBlijftBM", [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
               {{50, geen}, {20, 20}, {30, geen}}, kNetto, "B A C", "1 BM NK", "40 50 30", {0}},
+        // BM results taken out and the places moved up: B's 47 becomes a 50, still one result.
+        Geval{"MinimumBMAangepastePlaatsen",
+              [](TClubInfo&, TKlasseringRegels& r) { r.MinAantal = 2; },
+              {{50, 50}, {47, geen}, {45, 45}}, TEindKeuze{true, true, false, false, 3, true},
+              "C B A", "1 NK BM", "94 50 .", {0}},
         Geval{"StrafNaNetto",
               [](TClubInfo& c, TKlasseringRegels&) { c.Schrap = 1; },
               {{50, 50, 1}, {47, 47, 1}, {20, 20, 1}}, kNetto, "B A C", "1 2 3", "94 90 45",
