@@ -17,6 +17,25 @@ void VoegKolomToe(TKlasse& k, const char* kop, int mode, int data) {
   k.MakeColData(c, c, mode, data);
 }
 
+// The sort applies a penalty only to a rider with a total: when none was applied, the
+// column would stand there empty, so it goes again.
+void ZonderLegeStrafKolom(TKlasse& k) {
+  TTabel& sg = k.SG;
+  for (int r = 1; r < sg.RowCount(); ++r)
+    if (const TRijder* rd = sg.Rijder(r); rd && rd->StrafBonus != 0) return;
+  for (int c = sg.ColCount() - k.BN; c < sg.ColCount(); ++c) {
+    if (!sg.Kolom(c) || sg.Kolom(c)->mode != VeldStrafBonus) continue;
+    for (int n = c; n + 1 < sg.ColCount(); ++n) {
+      sg.KolomPtr(n) = std::move(sg.KolomPtr(n + 1));
+      sg.Kop(n) = sg.Kop(n + 1);
+    }
+    sg.SetColCount(sg.ColCount() - 1);
+    --k.BN;
+    if (sg.Col >= sg.ColCount()) sg.Col = sg.ColCount() - 1;
+    return;
+  }
+}
+
 bool HeeftStrafBonus(const TKlasse& k, const TStandRegels& regels) {
   if (regels.Straf.empty()) return false;
   for (int r = 1; r < k.SG.RowCount(); ++r)
@@ -124,6 +143,7 @@ void BerekenEindstand(TKlasse& k, int i, const TRekenContext& rekenCtx, const TE
   }
   k.indexnr = i;
   Sorteren(k, ctx, mode, un, max, 1);
+  if (k.HeeftStrafKolom()) ZonderLegeStrafKolom(k);
   if (k.BN > 0 && k.SG.ColCount() > 1) k.SG.Kop(1) = "PL";
 }
 

@@ -384,6 +384,20 @@ TEST_F(KlasseringKolomTest, PenaltyColumnOnlyWhenARiderHasOne) {
   EXPECT_EQ(Kolom(K(), VeldStrafBonus, w.comp.Club), ". .");
 }
 
+// A penalty the standing cannot apply (its rider has no total) leaves no empty column.
+TEST_F(KlasseringKolomTest, NoColumnForAPenaltyWithoutATotal) {
+  const std::uint32_t c = w.Rijder(K(), "C", {}).Rijder.IDnum;
+  K().SetAantalUitslagen();
+  BewaarStrafBonus(w.comp.MynData, c, TStrafBonus{-10, "te vroeg"});
+  BerekenEindstanden(w.comp, w.staat, kBeide, 1, ',', nullptr);
+  EXPECT_EQ(Koppen(), (std::vector<std::string>{"Bruto", "Netto"}));
+  EXPECT_FALSE(K().HeeftStrafKolom());
+  EXPECT_EQ(K().SG.Kop(K().SG.ColCount() - 1), "Netto");
+  BewaarStrafBonus(w.comp.MynData, a, TStrafBonus{5, ""});
+  BerekenEindstanden(w.comp, w.staat, kBeide, 1, ',', nullptr);
+  EXPECT_EQ(Koppen(), (std::vector<std::string>{"Straf/bonus", "Bruto", "Netto"}));
+}
+
 TEST_F(KlasseringKolomTest, AFileWithoutRulesComputesAsBefore) {
   TKlasseringRegels leeg;
   BewaarRegels(w.comp.MynData, leeg);
