@@ -69,7 +69,7 @@ void TImportCommando::UitslagImporteren() {
   // Each class's order in the quick entry, one after another: every check and its summary
   // apply, each class is confirmed and undone on its own; a cancel ends the import.
   for (const TUitslagImport::TVolgorde& v : d.Volgorden) {
-    TKlasse* k = comp.Tabs[static_cast<std::size_t>(v.Tab)].get();
+    TKlasse* k = comp.Klasse(v.Tab);
     if (!k) continue;
     ctx_.Ga(v.Tab, k->SG.Col, k->SG.Row);
     if (!GenoegStartnummers(*k)) {

@@ -106,19 +106,19 @@ std::optional<int> Getal(std::string_view s) {
   return v;
 }
 
+}  // namespace
+
 std::string Cel(const std::vector<std::string>& rij, int kolom) {
   return kolom >= 1 && static_cast<std::size_t>(kolom) <= rij.size()
              ? rij[static_cast<std::size_t>(kolom) - 1]
              : std::string();
 }
 
-std::string Naam(std::string_view voor, std::string_view achter) {
+std::string VolleNaam(std::string_view voor, std::string_view achter) {
   std::string s(Trim(voor));
   if (!Trim(achter).empty()) s += (s.empty() ? "" : " ") + std::string(Trim(achter));
   return s;
 }
-
-}  // namespace
 
 TCelTabel LeesTabel(std::string_view bytes) {
   TCelTabel t;
@@ -211,7 +211,7 @@ TImport ImporteerTabel(const TCelTabel& t, const TKolomKeuze& keuze) {
     if (!r.Plaats && r.Waarde == 1) r.Waarde = StatusWaarde(pos);
     r.Klasse = Cel(rij, k.Klasse);
     r.Naam = keuze.Naam ? Cel(rij, keuze.Naam)
-                        : Naam(Cel(rij, keuze.Voornaam), Cel(rij, keuze.Achternaam));
+                        : VolleNaam(Cel(rij, keuze.Voornaam), Cel(rij, keuze.Achternaam));
     imp.Rijen.push_back(std::move(r));
   }
   return imp;

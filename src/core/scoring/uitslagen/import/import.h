@@ -26,6 +26,11 @@ TCelTabel LeesTabel(std::string_view bytes);
 // scheiding 0: the line is one cell.
 std::vector<std::string> Cellen(std::string_view regel, char scheiding);
 
+// Cell kolom (1-based) of a row; empty beyond the row or for column 0 (none chosen).
+std::string Cel(const std::vector<std::string>& rij, int kolom);
+// First and last name as one name, one blank between them when both are there.
+std::string VolleNaam(std::string_view voor, std::string_view achter);
+
 // A header cell compared as the user may have typed it: case and blanks ignored.
 std::string KopSleutel(std::string_view cel);
 // The 1-based column of the header row whose cell is one of the words, 0 when none.

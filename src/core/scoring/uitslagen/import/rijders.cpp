@@ -9,16 +9,6 @@
 
 namespace kzo {
 
-namespace {
-
-std::string Cel(const std::vector<std::string>& rij, int kolom) {
-  return kolom >= 1 && static_cast<std::size_t>(kolom) <= rij.size()
-             ? std::string(Trim(rij[static_cast<std::size_t>(kolom) - 1]))
-             : std::string();
-}
-
-}  // namespace
-
 TRijderKolommen HerkenRijderKolommen(const TCompetitie& comp, const TCelTabel& t) {
   TRijderKolommen k;
   if (t.Rijen.empty()) return k;
@@ -80,8 +70,7 @@ TRijdersPlan PlanRijders(const TCompetitie& comp, int tab, const TCelTabel& t,
   for (std::size_t i = k.Kopregel ? 1 : 0; i < t.Rijen.size(); ++i) {
     const std::vector<std::string>& rij = t.Rijen[i];
     TNieuweRijder n{tab, {}, Cel(rij, k.Nummer), {}};
-    n.Naam = k.Naam ? Cel(rij, k.Naam)
-                    : std::string(Trim(Cel(rij, k.Voornaam) + " " + Cel(rij, k.Achternaam)));
+    n.Naam = k.Naam ? Cel(rij, k.Naam) : VolleNaam(Cel(rij, k.Voornaam), Cel(rij, k.Achternaam));
     for (std::size_t j = 0; j < k.Extra.size(); ++j) n.Extra[j] = Cel(rij, k.Extra[j]);
     if (n.Naam.empty() && n.Nr.empty()) continue;
     if (const std::string kl = Cel(rij, k.Klasse); !kl.empty()) {
